@@ -1,0 +1,24 @@
+// Reading, replacing and finding files.
+#pragma once
+
+#include "toolkit/result.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace gravelop {
+
+Result<std::string> readFile(const std::filesystem::path& path);
+
+/// Writes beside the file and then takes its place, so the old file stays whole if anything goes
+/// wrong. Keeps its permissions, follows a link, and refuses a read-only file.
+[[nodiscard]] std::optional<Error> replaceFile(const std::filesystem::path& path,
+                                               std::string_view bytes);
+
+/// The path with its file name in the letter case that the folder has it in. It comes back as it
+/// is when the folder has no such file.
+std::filesystem::path matchCase(const std::filesystem::path& path);
+
+} // namespace gravelop

@@ -1,0 +1,59 @@
+// Painting the client area, and turning Qt's mouse events into the toolkit's.
+#include "toolkit/internal/client_area.h"
+
+#include "toolkit/internal/qt_types.h"
+
+#include <QPainter>
+#include <QWheelEvent>
+#include <QtMath>
+
+namespace gravelop {
+
+ClientArea::ClientArea(QWidget* parent, const MainWindow::Handlers& handlers)
+    : QWidget(parent), handlers_(handlers) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus();
+}
+
+void ClientArea::paintEvent(QPaintEvent* /*event*/) {
+    handlers_.paint(picture_);
+    for (int y = 0; y < image_.height(); ++y)
+        picture_.readRow({0, y}, rowOf(image_, y));
+    // Without a smoothing hint, Qt repeats pixels on a high-density screen.
+    QPainter(this).drawImage(0, 0, image_);
+}
+
+void ClientArea::resizeEvent(QResizeEvent* /*event*/) {
+    picture_.reset({width(), height()});
+    image_ = QImage(size(), QImage::Format_RGB32);
+    handlers_.resize();
+}
+
+void ClientArea::wheelEvent(QWheelEvent* event) {
+    const int turn = event->angleDelta().y();
+    const bool reversed = turn != 0 && (turn < 0) != (wheelTurn_ < 0);
+    wheelTurn_ = reversed ? turn : wheelTurn_ + turn;
+    const int steps = wheelTurn_ / QWheelEvent::DefaultDeltasPerStep;
+    wheelTurn_ %= QWheelEvent::DefaultDeltasPerStep;
+    if (steps != 0)
+        report(*event, steps);
+}
+
+void ClientArea::report(const QSinglePointEvent& event, int wheelSteps) const {
+    const Point at{qFloor(event.position().x()), qFloor(event.position().y())};
+    if (!rect().contains(at.x, at.y))
+        return;
+    const bool released = event.type() == QEvent::MouseButtonRelease;
+    handlers_.mouse({.at = at,
+                     .shift = event.modifiers().testFlag(Qt::ShiftModifier),
+                     .control = event.modifiers().testFlag(Qt::ControlModifier),
+                     .leftHeld = event.buttons().testFlag(Qt::LeftButton),
+                     .rightHeld = event.buttons().testFlag(Qt::RightButton),
+                     .middleHeld = event.buttons().testFlag(Qt::MiddleButton),
+                     .leftReleased = released && event.button() == Qt::LeftButton,
+                     .wheel = wheelSteps});
+}
+
+} // namespace gravelop
