@@ -1,0 +1,28 @@
+// The eleven modes of the Settings menu.
+#pragma once
+
+namespace gravelop {
+
+struct EditorModes {
+    bool spriteMode = false;
+    bool tilePaletteMode = false;
+    bool gridMode = false;
+    bool mapMode = false;
+    bool tileSearchMode = false;
+    bool showLinksMode = false;
+    bool persistentToolsMode = false;
+    bool pasteOverlayMode = false;
+    bool snapPasteMode = false;
+    bool automagicMode = false;
+    bool coordinatesMode = false;
+};
+
+inline EditorModes modes;
+
+/// Sets a member of `modes` together with its check mark. Nothing else writes them.
+void setMode(bool& mode, bool on);
+
+/// Paste Overlay and Snap Paste last only as long as the paste that they were turned on for.
+void endPasteModes();
+
+} // namespace gravelop
