@@ -1,0 +1,8 @@
+// File > Open.
+#pragma once
+
+namespace gravelop {
+
+void mFileOpenSel();
+
+} // namespace gravelop
