@@ -1,0 +1,8 @@
+// The four secondary windows.
+#pragma once
+
+namespace gravelop {
+
+void createDialogs();
+
+} // namespace gravelop

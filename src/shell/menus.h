@@ -1,0 +1,8 @@
+// The menu bar.
+#pragma once
+
+namespace gravelop {
+
+void createMenus();
+
+} // namespace gravelop

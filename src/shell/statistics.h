@@ -1,0 +1,8 @@
+// View > Level Stats.
+#pragma once
+
+namespace gravelop {
+
+void mViewStatsSel();
+
+} // namespace gravelop
