@@ -1,0 +1,80 @@
+// Painting and picking with the mouse.
+#include "support/editor_test.h"
+
+namespace gravelop {
+namespace {
+
+using Mouse = EditorTest;
+
+TEST_F(Mouse, AStrokeCoversSpritesUntilThePointerIsFreeOverTheLevel) {
+    open(planeOf({{1, 1, 1, 1}}), planeOf({{0, 255, 0, 0}}));
+    buttonDown(over({1, 1}), Qt::LeftButton);
+    moveTo(over({1, 2}));
+    EXPECT_EQ(screenPixel(over({1, 2})), tileColour(skyTile));
+    moveTo(over({1, 5}));
+    buttonUp(over({1, 5}), Qt::LeftButton);
+    EXPECT_EQ(screenPixel(over({1, 2})), tileColour(skyTile));
+
+    moveTo(over({1, 4}));
+    EXPECT_EQ(screenPixel(over({1, 2})), spriteColour);
+    EXPECT_EQ(tiles(), planeOf({{143, 143, 1, 1}}));
+    EXPECT_TRUE(currentLevel().modified);
+}
+
+TEST_F(Mouse, PickingAndPaintingTheSameTileLeaveTheLevelUnmodified) {
+    open(planeOf({{1, 2, 3}}), planeOf({{255, 258, 0}}));
+    type("2");
+    clickCell({1, 3}, Qt::RightButton);
+    clickCell({1, 3});
+    EXPECT_THAT(brush.tileSlots, ElementsAre(143, 3, 143, 143, 143));
+
+    clickCell({1, 1}, Qt::RightButton, Qt::ControlModifier);
+    EXPECT_THAT(checkedIn("Sprites"), ElementsAre("(255) The Player"));
+    clickCell({1, 2}, Qt::RightButton, Qt::ControlModifier);
+    EXPECT_THAT(checkedIn("Sprites"), ElementsAre("(258) Other Sprite "));
+    EXPECT_FALSE(modes.spriteMode);
+    EXPECT_FALSE(currentLevel().modified);
+}
+
+TEST_F(Mouse, ControlPaintsIntoTheOtherPlane) {
+    open(planeOf({{1, 1, 1, 1}}));
+    choose("Sprites", "(255) The Player");
+    clickCell({1, 1});
+    EXPECT_TRUE(currentLevel().modified);
+    EXPECT_EQ(screenPixel(over({1, 1})), spriteColour);
+    clickCell({1, 2}, Qt::LeftButton, Qt::ControlModifier);
+    type(" ");
+    clickCell({1, 3});
+    clickCell({1, 4}, Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_EQ(tiles(), planeOf({{1, 143, 143, 1}}));
+    EXPECT_EQ(sprites(), planeOf({{255, 0, 0, 255}}));
+}
+
+TEST_F(Mouse, OverTheStripOnlyTheLeftButtonChoosesASlotAndNoCellIsTaken) {
+    openSky(60, 60);
+    type("L");
+    click({480, 480});
+    EXPECT_EQ(brush.activeSlot, 4);
+    click({0, 500}, Qt::RightButton);
+    EXPECT_EQ(brush.activeSlot, 4);
+    EXPECT_FALSE(currentLevel().modified);
+}
+
+TEST_F(Mouse, InThePaletteLeftPicksATileAndRightCopiesABlockToo) {
+    openSky(5, 5);
+    type("T");
+    choose("Sprites", "(1) Short");
+    clickCell({1, 5});
+    EXPECT_THAT(checkedIn("Settings"), ElementsAre("Tile Palette Mode"));
+    clickCell({3, 2}, Qt::RightButton);
+    EXPECT_EQ(brush.copyBlock, planeOf({{1, 2, 3, 4}, {14, 15, 16, 17}, {27, 28, 29, 30}}));
+    EXPECT_EQ(brush.currentTile(), 27);
+    EXPECT_FALSE(currentLevel().modified);
+
+    brush.currentTile() = 65535;
+    clickCell({1, 13}, Qt::RightButton);
+    EXPECT_EQ(brush.copyBlock.words.back(), 65535) << "the numbers do not wrap round to 0";
+}
+
+} // namespace
+} // namespace gravelop
