@@ -4,6 +4,6 @@
 int main() {
     gravelop::Application application;
     gravelop::startUp(application);
-    application.run();
+    gravelop::Application::run();
     return 0;
 }

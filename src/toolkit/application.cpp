@@ -26,6 +26,8 @@ struct Application::Native {
 Application::Application() : native_(std::make_unique<Native>()) {
     // Qt's file dialog would keep a settings file. This sends it to a place that takes no writes.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ":/nowhere");
+    // Keys and the client area count on a menu bar inside the window, not one on the desktop.
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     native_->qt.installEventFilter(&native_->keyboard);
 }
 

@@ -21,7 +21,7 @@ public:
     void onKeyDown(std::function<void(KeyEvent)> handler);
 
     /// Dispatches events until the main window has closed.
-    void run();
+    static void run();
 
 private:
     struct Native;

@@ -42,8 +42,10 @@ Dialog::Dialog(std::string_view caption, Size size, Frame frame)
     native_->setFixedSize(size.width, size.height);
     native_->setFont(dialogFont(dialogFontPoints));
     native_->setModal(true);
+    native_->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowCloseButtonHint);
     if (frame == Frame::plainBorder) {
-        native_->setWindowFlag(Qt::FramelessWindowHint);
+        native_->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
         auto* border = new QFrame(native_);
         border->setFrameStyle(QFrame::WinPanel | QFrame::Raised);
         border->setGeometry(native_->rect());
@@ -164,6 +166,10 @@ void ListView::addLVItem(const std::vector<std::string>& texts) const {
         cell->setTextAlignment(Qt::Alignment(table.horizontalHeaderItem(column)->textAlignment()));
         table.setItem(row, column, cell);
     }
+    // The last column has room to grow, and a number cut short would be a wrong number.
+    const int last = table.columnCount() - 1;
+    const int needed = table.sizeHintForIndex(table.model()->index(row, last)).width();
+    table.setColumnWidth(last, std::max(table.columnWidth(last), needed));
 }
 
 } // namespace gravelop

@@ -164,8 +164,9 @@ void Picture::stretchBlt(Rect to, const Picture& source, Rect from) {
     for (const int y : down.sources) {
         if (y != rowStretched) {
             source.readRow({left, y}, plain);
+#pragma GCC unroll 16 // every pixel of a zoomed view passes through here
             for (std::size_t x = 0; x < stretched.size(); ++x)
-                stretched[x] = plain[across.sources[x] - left];
+                stretched[x] = plain[across.sources[x] - std::ptrdiff_t{left}];
             rowStretched = y;
         }
         pixels_.writeRow(start, stretched);

@@ -19,15 +19,19 @@ ClientArea::ClientArea(QWidget* parent, const MainWindow::Handlers& handlers)
 
 void ClientArea::paintEvent(QPaintEvent* /*event*/) {
     handlers_.paint(picture_);
-    for (int y = 0; y < image_.height(); ++y)
-        picture_.readRow({0, y}, rowOf(image_, y));
+
+    // A band at a time stays in the processor's cache, where a second copy of the whole would not.
     // Without a smoothing hint, Qt repeats pixels on a high-density screen.
-    QPainter(this).drawImage(0, 0, image_);
+    constexpr int bandHeight = 16;
+    QPainter painter(this);
+    for (int top = 0; top < picture_.size().height; top += bandHeight) {
+        const Rect band = overlap({0, top, width(), top + bandHeight}, picture_.bounds());
+        painter.drawImage(0, top, toQImage(picture_, band));
+    }
 }
 
 void ClientArea::resizeEvent(QResizeEvent* /*event*/) {
     picture_.reset({width(), height()});
-    image_ = QImage(size(), QImage::Format_RGB32);
     handlers_.resize();
 }
 

@@ -3,7 +3,6 @@
 
 #include "toolkit/main_window.h"
 
-#include <QImage>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -28,7 +27,6 @@ private:
 
     const MainWindow::Handlers& handlers_;
     Picture picture_;
-    QImage image_;      // the same pixels, in the form that Qt shows
     int wheelTurn_ = 0; // what has been turned short of a whole step
 };
 
