@@ -12,6 +12,7 @@ EPISODE = SOURCE.parent / "episode1"
 
 TILE_SIZE = 16
 TILES_PER_ROW = 13
+PALETTE_ROWS = 70  # as many as the editor shows; below a shorter bitmap the level shows through
 TILE_DEPTH = 8
 EMPTY = "."
 
@@ -134,9 +135,8 @@ def draw_palette(pictures, colours):
         for y, row in enumerate(picture.pixels, top):
             for x, pixel in enumerate(row, left):
                 pixels[y, x] = pixel
-    height = max(y for y, _ in pixels) + 1
     return [[colours[pixels.get((y, x), EMPTY)] for x in range(TILES_PER_ROW * TILE_SIZE)]
-            for y in range(height)]
+            for y in range(PALETTE_ROWS * TILE_SIZE)]
 
 
 def draw_sprite(pixels, colours):
