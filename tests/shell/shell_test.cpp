@@ -68,7 +68,7 @@ TEST_F(Shell, ModesExcludeAndGuardEachOther) {
 
 TEST_F(Shell, ShiftControlAndTheNumericPadDoNotActAsPlainKeys) {
     openSky(5, 5);
-    for (const int key : {'N', 'G', 'Q', '3'}) {
+    for (const int key : {Qt::Key_N, Qt::Key_G, Qt::Key_Q, Qt::Key_3}) {
         press(key, Qt::ShiftModifier);
         press(key, Qt::ControlModifier);
     }
