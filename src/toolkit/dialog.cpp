@@ -21,7 +21,7 @@ constexpr int dialogFontPoints = 8;
 Qt::Alignment toAlignment(Align align) {
     switch (align) {
     case Align::centre:
-        return Qt::AlignHCenter;
+        return Qt::AlignCenter;
     case Align::right:
         return Qt::AlignRight;
     default:
@@ -85,7 +85,7 @@ Widget& Control::widget() const {
 Label::Label(Dialog parent, Rect place, std::string_view text, Align align) {
     auto& label = create<QLabel>(parent, place);
     label.setTextFormat(Qt::PlainText);
-    label.setAlignment(toAlignment(align) | Qt::AlignVCenter);
+    label.setAlignment(toAlignment(align));
     setText(text);
 }
 
