@@ -29,6 +29,7 @@ public:
         for (int episode = 1; episode <= episodeCount; ++episode)
             bitmaps_.push_back(writeEpisode(editor_.folder.path(), episode));
         bitmaps_.push_back(editor_.folder / "missing.bmp");
+        bitmaps_.push_back(writeTileBitmap(editor_.folder / "no sprites/1til0000.bmp"));
 
         const std::vector<Size> sizes{{1, 1}, {2, 7}, {5, 5}, {6, 6}, {13, 9}, {300, 2}, {3, 140}};
         for (const Size size : sizes)
@@ -42,16 +43,19 @@ public:
     void act() {
         scriptPrompts();
         const int roll = below(100);
-        if (&front() == &mainWindow() && tooMuchIsOpen())
+        if (&front() != &mainWindow())
+            roll < 20 && !QApplication::activePopupWidget() ? useMouse() : useKeyboard();
+        else if (tooMuchIsOpen())
             choose("File", "Close");
-        else if (roll < 50)
+        // Left to pure chance, hardly a tool would get its cells before the next key cancels it.
+        else if (roll < 40 || (tool.armed() && !oneIn(4)))
             useMouse();
-        else if (roll < 90 || &front() != &mainWindow())
+        else if (roll < 75)
             useKeyboard();
         else if (roll < 98)
-            useMenu();
+            useMenu(oneIn(2) ? "Tools" : anyOf(menus_));
         else
-            resizeClient(oneIn(4) ? Size{below(3), below(120)} : Size{below(500), below(400)});
+            resizeClient(oneIn(8) ? Size{below(3), below(120)} : Size{below(500), 96 + below(300)});
 
         if (!mainWindow().isVisible()) { // it was closed, with all its levels
             mainWindow().show();
@@ -70,7 +74,7 @@ private:
     bool oneIn(int chances) { return below(chances) == 0; }
 
     template <typename List>
-    auto anyOf(const List& list) {
+    typename List::value_type anyOf(const List& list) {
         return list[below(static_cast<int>(std::size(list)))];
     }
 
@@ -114,13 +118,19 @@ private:
                         : Qt::NoModifier;
     }
 
+    /// Mostly over the shown document, however small that is.
+    Point anyPoint() {
+        if (!levelIsOpen() || view.viewWidth < 1 || view.viewHeight < 1 || oneIn(5))
+            return {below(520) - 5, below(420) - 5};
+        const auto within = [&](int cells, int viewSize) {
+            return below(std::min(cells * view.zoomedTileSize(), viewSize));
+        };
+        return {within(shownDocument().width(), view.viewWidth),
+                within(shownDocument().height(), view.viewHeight)};
+    }
+
     void useMouse() {
-        if (QApplication::activePopupWidget()) {
-            useKeyboard();
-            return;
-        }
-        const int reach = oneIn(4) ? 520 : 110;
-        const Point at{below(reach) - 5, below(reach) - 5};
+        const Point at = anyPoint();
         const Qt::MouseButton button =
             oneIn(5) ? anyOf(std::array{Qt::RightButton, Qt::MiddleButton}) : Qt::LeftButton;
         const Qt::MouseButtons held = QGuiApplication::mouseButtons();
@@ -135,13 +145,15 @@ private:
     }
 
     void useKeyboard() {
-        constexpr std::string_view characters = "ABCDEFGHIKLMNOPQRSTUVWXYZ12345+- CCPRRFKZO";
+        constexpr std::string_view characters = "ABCDEFGHIKLMNOPQRSTUVWXYZ12345+- ";
         constexpr std::array named{Qt::Key_Escape,    Qt::Key_Escape, Qt::Key_Return,
                                    Qt::Key_Backspace, Qt::Key_Left,   Qt::Key_Right,
                                    Qt::Key_Up,        Qt::Key_Down,   Qt::Key_PageUp,
                                    Qt::Key_PageDown,  Qt::Key_Tab};
         const bool elsewhere = &front() != &mainWindow();
-        const int key = oneIn(elsewhere ? 2 : 4) ? int{anyOf(named)} : int{anyOf(characters)};
+        int key = oneIn(elsewhere ? 2 : 4) ? int{anyOf(named)} : int{anyOf(characters)};
+        if (!elsewhere && !levelIsShown() && oneIn(4))
+            key = levelIsOpen() ? Qt::Key_T : Qt::Key_O; // back to where there is work to do
         if (QApplication::activePopupWidget() && frontTitle() != "&Sprites") {
             press(Qt::Key_Escape); // which command a key would run here is not known
             return;
@@ -152,13 +164,11 @@ private:
         press(key, anyModifiers());
     }
 
-    void useMenu() {
-        const QList<QAction*> items = actionsOf(anyOf(menus_));
+    void useMenu(const std::string& menu) {
+        const QList<QAction*> items = actionsOf(menu);
         if (items.empty())
             return;
         QAction* item = anyOf(items);
-        if (item->text().startsWith("E&xit") && !oneIn(10))
-            return;
         scriptFiles(item->text().startsWith("&Open"), item->text().startsWith("&Reload"));
         if (item->isEnabled() && !item->text().startsWith("&Using"))
             item->trigger();
