@@ -56,6 +56,7 @@ Dialog::Dialog(std::string_view caption, Size size, Frame frame)
 void Dialog::openWindow() const {
     if (native_->firstControl)
         native_->firstControl->setFocus();
+    native_->move(mainWidget()->frameGeometry().center() - native_->rect().center());
     native_->show();
 }
 

@@ -21,6 +21,19 @@ bool isReadOnly(const QFileInfo& file) {
     return file.exists() && !(file.permissions() & anyWriter);
 }
 
+std::filesystem::path spellingIn(const std::filesystem::path& folder,
+                                 const std::filesystem::path& name) {
+    if (QFileInfo::exists(fromPath(folder / name)))
+        return name;
+    const QStringList entries =
+        QDir(fromPath(folder)).entryList(QDir::AllEntries | QDir::Hidden, QDir::Name);
+    const QString wanted = fromPath(name);
+    for (const QString& entry : entries)
+        if (entry.compare(wanted, Qt::CaseInsensitive) == 0)
+            return toPath(entry);
+    return name;
+}
+
 } // namespace
 
 Result<std::string> readFile(const std::filesystem::path& path) {
@@ -46,14 +59,10 @@ std::optional<Error> replaceFile(const std::filesystem::path& path, std::string_
 }
 
 std::filesystem::path matchCase(const std::filesystem::path& path) {
-    const QFileInfo wanted(fromPath(path));
-    if (wanted.exists())
-        return path;
-    const QString wantedName = wanted.fileName();
-    for (const QString& name : wanted.dir().entryList(QDir::Files, QDir::Name))
-        if (name.compare(wantedName, Qt::CaseInsensitive) == 0)
-            return path.parent_path() / toPath(name);
-    return path;
+    std::filesystem::path matched;
+    for (const std::filesystem::path& name : path)
+        matched /= spellingIn(matched, name);
+    return matched;
 }
 
 } // namespace gravelop

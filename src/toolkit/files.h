@@ -17,8 +17,8 @@ Result<std::string> readFile(const std::filesystem::path& path);
 [[nodiscard]] std::optional<Error> replaceFile(const std::filesystem::path& path,
                                                std::string_view bytes);
 
-/// The path with its file name in the letter case that the folder has it in. It comes back as it
-/// is when the folder has no such file.
+/// The path with each name in the letter case that it has on disk. A name that is not there in
+/// any case stays as it is.
 std::filesystem::path matchCase(const std::filesystem::path& path);
 
 } // namespace gravelop

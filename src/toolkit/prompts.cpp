@@ -5,9 +5,11 @@
 #include "toolkit/internal/front_window.h"
 #include "toolkit/internal/qt_types.h"
 
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace gravelop {
 namespace {
@@ -29,19 +31,19 @@ public:
         }
         setNameFilters(nameFilters);
 
-        // Enter does nothing for a name that is not found, so it is put right before that.
-        nameEdit_ = findChild<QLineEdit*>();
-        connect(nameEdit_, &QLineEdit::returnPressed, [this] { matchTypedCase(); });
+        // Qt greys the button out for a name that it finds only in another letter case.
+        connect(findChild<QLineEdit*>(), &QLineEdit::textChanged, [this](const QString& name) {
+            const auto which =
+                acceptMode() == AcceptSave ? QDialogButtonBox::Save : QDialogButtonBox::Open;
+            findChild<QDialogButtonBox*>()->button(which)->setEnabled(!name.isEmpty());
+        });
     }
 
     std::vector<std::filesystem::path> ask() {
-        std::vector<std::filesystem::path> chosen;
         if (exec() != Accepted)
-            return chosen;
-        for (const QString& file : selectedFiles()) {
-            const std::filesystem::path& path = chosen.emplace_back(toPath(QDir::cleanPath(file)));
-            lastFolder = fromPath(path.parent_path());
-        }
+            return {};
+        std::vector<std::filesystem::path> chosen = namedFiles();
+        lastFolder = fromPath(chosen.front().parent_path());
         return chosen;
     }
 
@@ -52,19 +54,29 @@ public:
 
 protected:
     void accept() override {
-        matchTypedCase();
+        const std::vector<std::filesystem::path> files = namedFiles();
+        if (files.empty())
+            return;
+        const QString first = fromPath(files.front());
+        if (fileMode() == ExistingFiles && !QFileInfo(first).isDir()) {
+            // A missing file among several is the caller's to report.
+            QDialog::accept(); // NOLINT(bugprone-parent-virtual-call)
+            return;
+        }
+        if (files.size() == 1 && first != selectedFiles().front())
+            findChild<QLineEdit*>()->setText(first);
         QFileDialog::accept();
     }
 
 private:
-    void matchTypedCase() {
-        const std::filesystem::path typed = toPath(directory().filePath(nameEdit_->text()));
-        if (const std::filesystem::path found = matchCase(typed); found != typed)
-            nameEdit_->setText(fromPath(found));
+    std::vector<std::filesystem::path> namedFiles() const {
+        std::vector<std::filesystem::path> files;
+        for (const QString& name : selectedFiles())
+            files.push_back(matchCase(toPath(QDir::cleanPath(name))));
+        return files;
     }
 
     static inline QString lastFolder;
-    QLineEdit* nameEdit_ = nullptr;
 };
 
 } // namespace

@@ -23,6 +23,7 @@ struct FileFilter {
 
 // Each answers with full paths, or with none when it was cancelled.
 std::optional<std::filesystem::path> getOpenFileName(const std::vector<FileFilter>& filters);
+/// Lets through the typed name of a file that does not exist.
 std::vector<std::filesystem::path> getOpenFileNames(const std::vector<FileFilter>& filters);
 /// Asks before it answers with a file that exists.
 std::optional<std::filesystem::path> getSaveFileName(const std::vector<FileFilter>& filters);

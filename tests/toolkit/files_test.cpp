@@ -57,7 +57,7 @@ TEST_F(Files, AReadOnlyFileAFolderAndAMissingFolderAreErrors) {
 }
 
 TEST_F(Files, LookUpsIgnoreCaseButPreferTheExactName) {
-    EXPECT_EQ(matchCase(folder / "LEVEL14.CK1"), file);
+    EXPECT_EQ(matchCase(folder / "../MY MÄPS/LEVEL14.CK1").lexically_normal(), file);
     EXPECT_EQ(matchCase(folder / "level15.ck1"), folder / "level15.ck1");
     writeFile(folder / "level14.ck1", "twin");
     EXPECT_EQ(matchCase(folder / "level14.ck1"), folder / "level14.ck1");

@@ -107,6 +107,16 @@ TEST_F(Windows, TheKeyThatOpensOrClosesADialogActsNowhereElseEvenWhenHeld) {
     EXPECT_THAT(keys, ElementsAre('N', 'A', 'N', 'B', 'B'));
 }
 
+TEST_F(Windows, AHeldKeyGoesOnRepeatingWhenSuggestionsPopUp) {
+    type("B");
+    QWidget suggestions(&mainWindow(), Qt::Popup);
+    suggestions.show();
+    type("B");
+    suggestions.close();
+    sendKey(Qt::Key_B, {}, 0, true);
+    EXPECT_THAT(keys, ElementsAre('B', 'B'));
+}
+
 TEST_F(Windows, TheMainWindowStaysWhileADialogIsOpen) {
     dialog.openWindow();
     window.closeWindow();
@@ -180,13 +190,13 @@ TEST_F(Windows, AFileDialogIgnoresCaseAndKeepsItsKeys) {
         EXPECT_TRUE(
             QTest::qWaitFor([&] { return list->model()->rowCount(list->rootIndex()) == 2; }));
         EXPECT_EQ(prompt.findChild<QComboBox*>("fileTypeCombo")->currentText(), "Levels (all)");
-        type("LEVEL14.CK1");
+        type(R"("LEVEL14.CK1" "MISSING")");
         press(Qt::Key_Return);
         if (prompt.isVisible())
             prompt.reject();
     });
     EXPECT_THAT(getOpenFileNames({{"Levels (all)", "level??.ck?"}}),
-                ElementsAre(folder / "Level14.ck1"));
+                ElementsAre(folder / "Level14.ck1", folder / "MISSING"));
     EXPECT_THAT(keys, IsEmpty());
 }
 

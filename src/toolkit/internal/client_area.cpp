@@ -36,7 +36,9 @@ void ClientArea::resizeEvent(QResizeEvent* /*event*/) {
 }
 
 void ClientArea::wheelEvent(QWheelEvent* event) {
-    const int turn = event->angleDelta().y();
+    // While Alt is held, Qt reports the wheel as turning sideways.
+    const QPoint delta = event->angleDelta();
+    const int turn = delta.y() + (event->modifiers().testFlag(Qt::AltModifier) ? delta.x() : 0);
     const bool reversed = turn != 0 && (turn < 0) != (wheelTurn_ < 0);
     wheelTurn_ = reversed ? turn : wheelTurn_ + turn;
     const int steps = wheelTurn_ / QWheelEvent::DefaultDeltasPerStep;

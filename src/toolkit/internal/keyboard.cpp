@@ -36,7 +36,8 @@ constexpr auto namedKeys = std::to_array<std::pair<int, Key>>({
 });
 
 /// Qt names a key for what it types. Where that is a sign on a digit key, or a letter of another
-/// alphabet, the key's place on the keyboard tells which it is.
+/// alphabet, the key's place on the keyboard tells which it is. The scan codes are those that X11
+/// and Wayland give.
 Key keyByPlace(const QKeyEvent& event) {
     struct Row {
         quint32 firstScanCode;
@@ -98,8 +99,8 @@ bool Keyboard::eventFilter(QObject* receiver, QEvent* event) {
     return false;
 }
 
-bool Keyboard::keyPressed(QWindow& window, const QKeyEvent& event) {
-    if (isStrayRepeat(window, event))
+bool Keyboard::keyPressed(const QWindow& window, const QKeyEvent& event) {
+    if (isStrayRepeat(event))
         return true;
     const QWidget* listening = listeningWindow();
     if (!listening || listening->windowHandle() != &window)
@@ -119,9 +120,10 @@ bool Keyboard::menuKeyPressed(const QShortcutEvent& event) const {
 }
 
 /// A key held a little too long must not go on to act in the window that it opened or uncovered.
-bool Keyboard::isStrayRepeat(QWindow& window, const QKeyEvent& event) {
-    QObject* popup = QApplication::activePopupWidget();
-    QObject* place = popup ? popup : &window;
+bool Keyboard::isStrayRepeat(const QKeyEvent& event) {
+    // Other popups, such as the suggestions under a file name, belong to their window.
+    QWidget* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QWidget* place = menu ? menu : frontWindow();
     if (event.isAutoRepeat())
         return place != pressedIn_ || event.nativeScanCode() != pressedKey_;
     pressedIn_ = place;

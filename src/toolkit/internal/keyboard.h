@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QShortcutEvent>
+#include <QWidget>
 #include <QWindow>
 
 #include <functional>
@@ -26,12 +27,12 @@ protected:
 
 private:
     // Each returns whether the event is used up.
-    bool keyPressed(QWindow& window, const QKeyEvent& event);
+    bool keyPressed(const QWindow& window, const QKeyEvent& event);
     bool menuKeyPressed(const QShortcutEvent& event) const;
 
-    bool isStrayRepeat(QWindow& window, const QKeyEvent& event);
+    bool isStrayRepeat(const QKeyEvent& event);
 
-    QPointer<QObject> pressedIn_;
+    QPointer<QWidget> pressedIn_;
     quint32 pressedKey_ = 0;
 };
 
