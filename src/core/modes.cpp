@@ -11,15 +11,16 @@ namespace {
 struct ModeItem {
     const bool& mode;
     const MenuItem& item;
+    bool* rulesOut = nullptr;
 };
 
 constexpr auto modeItems = std::to_array<ModeItem>({
     {modes.spriteMode, ui.spriteModeItem},
-    {modes.tilePaletteMode, ui.tilePaletteModeItem},
+    {modes.tilePaletteMode, ui.tilePaletteModeItem, &modes.spriteMode},
     {modes.gridMode, ui.gridModeItem},
-    {modes.mapMode, ui.mapModeItem},
+    {modes.mapMode, ui.mapModeItem, &modes.showLinksMode}, // Map Mode draws no links
     {modes.tileSearchMode, ui.tileSearchModeItem},
-    {modes.showLinksMode, ui.showLinksModeItem},
+    {modes.showLinksMode, ui.showLinksModeItem, &modes.mapMode},
     {modes.persistentToolsMode, ui.persistentToolsModeItem},
     {modes.pasteOverlayMode, ui.pasteOverlayModeItem},
     {modes.snapPasteMode, ui.snapPasteModeItem},
@@ -32,8 +33,10 @@ constexpr auto modeItems = std::to_array<ModeItem>({
 void setMode(bool& mode, bool on) {
     mode = on;
     for (const ModeItem& entry : modeItems)
-        if (&entry.mode == &mode)
-            entry.item.setCheck(on);
+        if (on && &entry.mode == &mode && entry.rulesOut)
+            *entry.rulesOut = false;
+    for (const ModeItem& entry : modeItems)
+        entry.item.setCheck(entry.mode);
 }
 
 void endPasteModes() {

@@ -19,10 +19,11 @@ struct EditorModes {
 
 inline EditorModes modes;
 
-/// Sets a member of `modes` together with its check mark. Nothing else writes them.
+/// Sets a member of `modes` together with its check mark, and turns off the mode that it rules
+/// out. Nothing else writes them.
 void setMode(bool& mode, bool on);
 
-/// Paste Overlay and Snap Paste last only as long as the paste that they were turned on for.
+/// Turns Paste Overlay and Snap Paste off.
 void endPasteModes();
 
 } // namespace gravelop

@@ -21,8 +21,8 @@ enum class TileBitmap { ask, sameAsBefore };
 
 std::string scriptName(int episode);
 
-/// Replaces all that is known of the episode, and draws nothing. If it returns false the user has
-/// cancelled or has been told why, and the episode keeps its data and pictures.
+/// Replaces all that is known of the episode, and redraws no level. If it returns false the user
+/// has cancelled or has been told why, and the episode keeps its data and pictures.
 ///
 /// The script is looked for beside the tile bitmap, in `levelDir` (empty for the current folder)
 /// and beside the program.

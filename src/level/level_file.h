@@ -24,8 +24,8 @@ struct LevelPlanes {
     friend bool operator==(const LevelPlanes&, const LevelPlanes&) = default;
 };
 
-/// Trusts only the width and the height. The levels of the game and its mods hold junk in the
-/// other fields, and the game plays them all.
+/// Checks no field but the width and the height. The levels of the game and its mods hold junk in
+/// the others, and the game plays them all.
 Result<LevelPlanes> decodeLevel(std::string_view bytes);
 
 /// The planes must be of one size.

@@ -33,27 +33,12 @@ void redrawOverlays() {
 }
 
 void switchPalette() {
-    if (modes.tilePaletteMode) {
-        setMode(modes.spriteMode, false);
+    if (modes.tilePaletteMode)
         tool.toolClicksLeft = 0;
-    }
     chooseShownDocument();
     makeLayers();
     addSprites();
     levConstrain();
-}
-
-// Map Mode draws no links, so it and Show Links Mode exclude each other.
-void switchMap() {
-    if (modes.mapMode)
-        setMode(modes.showLinksMode, false);
-    addSprites();
-}
-
-void switchLinks() {
-    if (modes.showLinksMode)
-        setMode(modes.mapMode, false);
-    addSprites();
 }
 
 void snapToPointer() {
@@ -76,7 +61,7 @@ void mSettingsGridModeSel() {
 }
 
 void mSettingsMapModeSel() {
-    toggle(modes.mapMode, levelIsShown(), switchMap);
+    toggle(modes.mapMode, levelIsShown(), addSprites);
 }
 
 void mSettingsTileSearchModeSel() {
@@ -84,7 +69,7 @@ void mSettingsTileSearchModeSel() {
 }
 
 void mSettingsShowLinksModeSel() {
-    toggle(modes.showLinksMode, levelIsShown(), switchLinks);
+    toggle(modes.showLinksMode, levelIsShown(), addSprites);
 }
 
 void mSettingsPersistentToolsModeSel() {

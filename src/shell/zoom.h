@@ -1,4 +1,4 @@
-// View > Zoom In and Zoom Out. The top-left corner of the view stays where it is.
+// View > Zoom In and Zoom Out. They keep the scroll offsets as far as the level allows.
 #pragma once
 
 namespace gravelop {

@@ -28,8 +28,6 @@ void finishFocus() {
         level.menuItem.setCheck(&level == documents.curLev);
     rebuildSpritesMenu();
     setMode(modes.mapMode, isWorldMap(currentLevel()));
-    if (modes.mapMode)
-        setMode(modes.showLinksMode, false);
     chooseShownDocument();
     makeLayers();
     addSprites();

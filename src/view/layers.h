@@ -4,8 +4,8 @@
 //     sprite layer  + sprites, boxes and links    addSprites
 //     view image    + grid, search and selection  addExtras
 //
-// The routines work on the current level unless they are given one, and leave the repaint of the
-// window to their caller.
+// The routines work on the current level unless they are given one. The repaint of the window is
+// left to their caller; only the palette repaints by itself.
 #pragma once
 
 #include "core/cell.h"

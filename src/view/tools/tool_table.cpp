@@ -17,6 +17,8 @@
 #include "view/tools/rows_and_columns.h"
 #include "view/viewport.h"
 
+#include <utility>
+
 namespace gravelop {
 namespace {
 
@@ -44,6 +46,12 @@ constexpr auto toolTable = std::to_array<ToolEntry>({
     {ui.cancelItem,       0, {},      "",              nullptr},
 });
 // clang-format on
+
+static_assert(std::ranges::all_of(toolTable,
+                                  [](const ToolEntry& entry) {
+                                      return std::cmp_equal(entry.clicks, entry.routine.index());
+                                  }),
+              "a tool takes one cell for each click");
 
 const ToolEntry& entryOf(MenuItem item) {
     return *std::ranges::find_if(toolTable, [=](const ToolEntry& e) { return e.item == item; });
