@@ -10,7 +10,9 @@ namespace gravelop {
 
 void Picture::wPuts(Point corner, std::string_view text) {
     const QString line = toQString(text);
-    const QFont font = dialogFont(pen_.fontPoints);
+    QFont font = dialogFont(pen_.fontPoints);
+    if (!pen_.textBackground) // soft strokes would be lost in a busy picture
+        font.setStyleStrategy(QFont::NoAntialias);
     const QFontMetrics metrics(font);
     const Rect box = rectAt(corner, {metrics.horizontalAdvance(line), metrics.height()});
     const Rect visible = overlap(box, bounds());
