@@ -63,7 +63,7 @@ protected:
             QDialog::accept(); // NOLINT(bugprone-parent-virtual-call)
             return;
         }
-        if (files.size() == 1 && first != selectedFiles().front())
+        if (first != selectedFiles().front()) // so that Qt asks before that file is replaced
             findChild<QLineEdit*>()->setText(first);
         QFileDialog::accept();
     }
