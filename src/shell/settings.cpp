@@ -35,9 +35,7 @@ void redrawOverlays() {
 void switchPalette() {
     if (modes.tilePaletteMode)
         tool.toolClicksLeft = 0;
-    chooseShownDocument();
-    makeLayers();
-    addSprites();
+    rebuildView();
     levConstrain();
 }
 

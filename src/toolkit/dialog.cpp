@@ -42,9 +42,10 @@ Dialog::Dialog(std::string_view caption, Size size, Frame frame)
     native_->setFixedSize(size.width, size.height);
     native_->setFont(dialogFont(dialogFontPoints));
     native_->setModal(true);
-    native_->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowCloseButtonHint);
-    if (frame == Frame::plainBorder) {
+    if (frame == Frame::titleBar) {
+        native_->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                Qt::WindowCloseButtonHint);
+    } else {
         native_->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
         auto* border = new QFrame(native_);
         border->setFrameStyle(QFrame::WinPanel | QFrame::Raised);

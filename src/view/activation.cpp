@@ -23,14 +23,18 @@ void chooseShownDocument() {
     documents.viewLev = palette ? &paletteOf(currentLevel().episode) : documents.curLev;
 }
 
+void rebuildView() {
+    chooseShownDocument();
+    makeLayers();
+    addSprites();
+}
+
 void finishFocus() {
     for (const LevelDocument& level : documents.levels)
         level.menuItem.setCheck(&level == documents.curLev);
     rebuildSpritesMenu();
     setMode(modes.mapMode, isWorldMap(currentLevel()));
-    chooseShownDocument();
-    makeLayers();
-    addSprites();
+    rebuildView();
 }
 
 } // namespace gravelop
