@@ -4,15 +4,28 @@
 #include "toolkit/internal/front_window.h"
 #include "toolkit/internal/keyboard.h"
 #include "toolkit/internal/qt_types.h"
+#include "toolkit/internal/stray_clicks.h"
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QProxyStyle>
 #include <QSettings>
 #include <QUrl>
 
 #include <array>
 
 namespace gravelop {
+namespace {
+
+/// Qt would lay a long menu out in columns, even beyond the edge of the screen.
+struct ScrollingMenus : QProxyStyle {
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        return hint == SH_Menu_Scrollable ? 1 : QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+} // namespace
 
 struct Application::Native {
     // Qt gets none of the real arguments: it would act on some of them.
@@ -21,6 +34,7 @@ struct Application::Native {
     int argc = 1;
     QApplication qt{argc, argv.data()};
     Keyboard keyboard;
+    StrayClicks strayClicks;
 };
 
 Application::Application() : native_(std::make_unique<Native>()) {
@@ -28,7 +42,9 @@ Application::Application() : native_(std::make_unique<Native>()) {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ":/nowhere");
     // Keys and the client area count on a menu bar inside the window, not one on the desktop.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    QApplication::setStyle(new ScrollingMenus);
     native_->qt.installEventFilter(&native_->keyboard);
+    native_->qt.installEventFilter(&native_->strayClicks);
 }
 
 Application::~Application() {

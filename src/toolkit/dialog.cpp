@@ -4,6 +4,7 @@
 #include "toolkit/internal/front_window.h"
 #include "toolkit/internal/keyboard.h"
 #include "toolkit/internal/qt_types.h"
+#include "toolkit/internal/run_alone.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -62,7 +63,8 @@ void Dialog::openWindow() const {
 }
 
 void Dialog::closeWindow() const {
-    native_->hide();
+    // A window that is only hidden can remain the one to which Qt sends the keys.
+    native_->close();
 }
 
 bool Dialog::isOpen() const {
@@ -131,7 +133,8 @@ DefPushButton::DefPushButton(Dialog parent, Rect place, std::string_view caption
     auto& button = create<QPushButton>(parent, place);
     button.setText(toQString(caption));
     button.setDefault(true);
-    QObject::connect(&button, &QPushButton::clicked, std::move(onClick));
+    QObject::connect(&button, &QPushButton::clicked,
+                     [onClick = std::move(onClick)] { runAlone(onClick); });
 }
 
 ListView::ListView(Dialog parent, Rect place, const std::vector<Column>& columns) {

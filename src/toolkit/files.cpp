@@ -37,7 +37,15 @@ std::filesystem::path spellingIn(const std::filesystem::path& folder,
 } // namespace
 
 Result<std::string> readFile(const std::filesystem::path& path) {
-    QFile file(fromPath(path));
+    // Nothing of ours comes near this size, and a pipe or a device may never end.
+    constexpr qint64 largestSize = qint64{64} << 20;
+    const QFileInfo info(fromPath(path));
+    if (info.exists() && !info.isFile())
+        return Error{"It is not a regular file."};
+    if (info.size() > largestSize)
+        return Error{"The file is larger than 64 MB."};
+
+    QFile file(info.filePath());
     if (!file.open(QIODevice::ReadOnly))
         return errorOf(file);
     const QByteArray bytes = file.readAll();

@@ -10,6 +10,7 @@
 
 namespace gravelop {
 
+/// Refuses all but regular files of at most 64 MB.
 Result<std::string> readFile(const std::filesystem::path& path);
 
 /// Writes beside the file and then takes its place, so the old file stays whole if anything goes

@@ -60,6 +60,7 @@ struct MouseEvent {
     bool rightHeld = false;
     bool middleHeld = false;
     bool leftReleased = false;
+    bool rightPressed = false;
     int wheel = 0; // whole steps; away from the user is positive
 };
 

@@ -6,17 +6,36 @@
 #include "toolkit/internal/keyboard.h"
 #include "toolkit/internal/native_menu.h"
 #include "toolkit/internal/qt_types.h"
+#include "toolkit/internal/run_alone.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSessionManager>
 #include <QVBoxLayout>
 
 namespace gravelop {
 namespace {
 
 QPointer<QWidget> theMainWidget;
+
+/// While the bar has the focus, the keys are its own. Qt forgets to take the focus from it when the
+/// user has been to another window meanwhile, and in some other ways that leave no title lit.
+struct MenuBar : QMenuBar {
+    using QMenuBar::QMenuBar;
+
+    void focusInEvent(QFocusEvent* event) override {
+        QMenuBar::focusInEvent(event);
+        if (event->reason() == Qt::ActiveWindowFocusReason)
+            focusNextChild();
+    }
+
+    void paintEvent(QPaintEvent* event) override {
+        QMenuBar::paintEvent(event);
+        if (hasFocus() && !activeAction())
+            focusNextChild();
+    }
+};
 
 } // namespace
 
@@ -36,14 +55,37 @@ struct MainWindow::Native : QWidget {
         layout->setSizeConstraint(QLayout::SetNoConstraint);
         layout->setMenuBar(menuBar);
         layout->addWidget(client);
+        connect(qApp, &QGuiApplication::commitDataRequest, this, &Native::logOut);
     }
 
-    void closeEvent(QCloseEvent* event) override {
-        event->setAccepted(frontWindow() == this && handlers.close());
+    /// The only way in which the window goes, and the program ends.
+    void closeIfAgreed() {
+        if (frontWindow() != this || !handlers.close())
+            return;
+        hide();
+        QApplication::exit();
+    }
+
+    /// Takes close requests before the widget does. While `closeEvent` waited for an answer, Qt
+    /// would grant a second request without asking.
+    bool eventFilter(QObject* /*window*/, QEvent* event) override {
+        if (event->type() != QEvent::Close)
+            return false;
+        runAlone([this] { closeIfAgreed(); });
+        event->ignore();
+        return true;
+    }
+
+    void logOut(QSessionManager& desktop) {
+        if (!desktop.allowsInteraction())
+            return;
+        runAlone([this] { closeIfAgreed(); });
+        if (isVisible())
+            desktop.cancel();
     }
 
     Handlers handlers;
-    QMenuBar* menuBar = new QMenuBar(this);
+    QMenuBar* menuBar = new MenuBar(this);
     ClientArea* client = new ClientArea(this, handlers);
 };
 
@@ -74,10 +116,11 @@ void MainWindow::openWindow() const {
     const QPoint centred = screen.center() - native_->rect().center();
     native_->move(std::max(centred.x(), screen.left()), std::max(centred.y(), screen.top()));
     native_->show();
+    native_->windowHandle()->installEventFilter(native_);
 }
 
 void MainWindow::closeWindow() const {
-    native_->close();
+    native_->closeIfAgreed();
 }
 
 void MainWindow::repaintFG() const {

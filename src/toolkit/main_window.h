@@ -22,7 +22,7 @@ public:
         std::function<void()> resize;
         /// Gets nothing from outside the client area, not even during a drag.
         std::function<void(const MouseEvent&)> mouse;
-        /// Answers whether the window may close.
+        /// Answers whether the window may close, which ends the program. A log-out asks too.
         std::function<bool()> close;
     };
 

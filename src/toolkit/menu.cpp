@@ -3,10 +3,17 @@
 
 #include "toolkit/internal/native_menu.h"
 #include "toolkit/internal/qt_types.h"
+#include "toolkit/internal/run_alone.h"
 
 #include <QAction>
 
 namespace gravelop {
+
+Menu::Native::Native(const QString& title, QWidget* parent) : QMenu(title, parent) {
+    // Once Qt has opened a menu of no size at all, it never shows that menu again.
+    constexpr QSize emptySize(80, 20);
+    setMinimumSize(emptySize);
+}
 
 struct MenuItem::Native : QAction {
     using QAction::QAction;
@@ -44,7 +51,7 @@ MenuItem Menu::addItem(std::string_view caption, std::function<void()> onClick) 
     auto* action = new MenuItem::Native(toQString(caption), native_);
     QObject::connect(action, &QAction::triggered, [action, onClick = std::move(onClick)] {
         action->setChecked(action->isCheckable()); // Qt has just flipped the mark
-        onClick();
+        runAlone(onClick);
     });
     native_->addAction(action);
 

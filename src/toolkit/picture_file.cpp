@@ -15,14 +15,20 @@ bool isCutShort(std::string_view bytes, QSize size) {
     constexpr std::size_t infoSizeAt = 14;
     constexpr std::size_t bitsPerPixelAt = 28;
     constexpr std::size_t compressionAt = 30;
+    constexpr std::size_t pixelsSizeAt = 34;
     constexpr quint32 windowsInfoSize = 40;
+    constexpr quint32 runLength8 = 1;
+    constexpr quint32 runLength4 = 2;
     const auto dwordAt = [&](std::size_t at) { return qFromLittleEndian<quint32>(&bytes[at]); };
 
-    if (dwordAt(infoSizeAt) < windowsInfoSize || dwordAt(compressionAt) != 0)
-        return false; // the rows have no length that is known beforehand
+    if (dwordAt(infoSizeAt) < windowsInfoSize)
+        return false; // an older header, laid out otherwise
+    const std::size_t start = dwordAt(pixelsOffsetAt);
+    if (dwordAt(compressionAt) == runLength8 || dwordAt(compressionAt) == runLength4)
+        return bytes.size() < start + dwordAt(pixelsSizeAt);
     const std::size_t bitsPerPixel = qFromLittleEndian<quint16>(&bytes[bitsPerPixelAt]);
     const std::size_t bytesPerRow = (size.width() * bitsPerPixel + 31) / 32 * 4;
-    return bytes.size() < dwordAt(pixelsOffsetAt) + bytesPerRow * size.height();
+    return bytes.size() < start + bytesPerRow * size.height();
 }
 
 } // namespace

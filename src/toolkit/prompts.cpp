@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace gravelop {
 namespace {
@@ -19,6 +20,7 @@ class FileDialog : public QFileDialog {
 public:
     FileDialog(FileMode mode, const std::vector<FileFilter>& filters) : QFileDialog(frontWindow()) {
         setOptions(DontUseNativeDialog | HideNameFilterDetails);
+        nameField_ = findChild<QLineEdit*>();
         setFileMode(mode);
         setAcceptMode(mode == AnyFile ? AcceptSave : AcceptOpen);
         setDirectory(lastFolder.isEmpty() ? QDir::currentPath() : lastFolder);
@@ -32,7 +34,7 @@ public:
         setNameFilters(nameFilters);
 
         // Qt greys the button out for a name that it finds only in another letter case.
-        connect(findChild<QLineEdit*>(), &QLineEdit::textChanged, [this](const QString& name) {
+        connect(nameField_, &QLineEdit::textChanged, [this](const QString& name) {
             const auto which =
                 acceptMode() == AcceptSave ? QDialogButtonBox::Save : QDialogButtonBox::Open;
             findChild<QDialogButtonBox*>()->button(which)->setEnabled(!name.isEmpty());
@@ -53,29 +55,60 @@ public:
     }
 
 protected:
+    /// In place of Qt's, which would read the names its own way once more.
     void accept() override {
         const std::vector<std::filesystem::path> files = namedFiles();
         if (files.empty())
             return;
-        const QString first = fromPath(files.front());
-        if (fileMode() == ExistingFiles && !QFileInfo(first).isDir()) {
-            // A missing file among several is the caller's to report.
+        const QFileInfo first(fromPath(files.front()));
+        if (first.isDir()) {
+            setDirectory(first.filePath());
+            nameField_->clear();
+        } else if (mayAnswerWith(first)) {
             QDialog::accept(); // NOLINT(bugprone-parent-virtual-call)
-            return;
         }
-        if (first != selectedFiles().front()) // so that Qt asks before that file is replaced
-            findChild<QLineEdit*>()->setText(first);
-        QFileDialog::accept();
     }
 
 private:
+    /// Qt takes every double quote for the edge of a name, and of several names it keeps only
+    /// those that it finds as they are spelt.
+    QStringList names() const {
+        const QString typed = nameField_->text();
+        if (!typed.contains('"'))
+            return selectedFiles();
+        static const QRegularExpression list(R"re(^ *"(.+)" *$)re");
+        const QRegularExpressionMatch quoted = list.match(typed);
+        QStringList names{typed};
+        if (quoted.hasMatch() && acceptMode() == AcceptOpen)
+            names = quoted.captured(1).split(QRegularExpression(R"(" *")"));
+        return names.replaceInStrings(QRegularExpression("^~/"), QDir::homePath() + '/');
+    }
+
     std::vector<std::filesystem::path> namedFiles() const {
         std::vector<std::filesystem::path> files;
-        for (const QString& name : selectedFiles())
-            files.push_back(matchCase(toPath(QDir::cleanPath(name))));
+        for (const QString& name : names())
+            files.push_back(matchCase(toPath(QDir::cleanPath(directory().absoluteFilePath(name)))));
         return files;
     }
 
+    /// A missing file among several is the caller's to report.
+    bool mayAnswerWith(const QFileInfo& file) {
+        const auto warn = [&](const char* text, QMessageBox::StandardButtons buttons) {
+            QMessageBox box(QMessageBox::Warning, windowTitle(), file.fileName() + text, buttons,
+                            this);
+            box.setTextFormat(Qt::PlainText);
+            box.setDefaultButton(QMessageBox::No);
+            return box.exec() == QMessageBox::Yes;
+        };
+        if (fileMode() == ExistingFile && !file.exists())
+            return warn(" was not found.", QMessageBox::Ok);
+        if (fileMode() == AnyFile && file.exists())
+            return warn(" already exists.\nDo you want to replace it?",
+                        QMessageBox::Yes | QMessageBox::No);
+        return true;
+    }
+
+    QLineEdit* nameField_ = nullptr;
     static inline QString lastFolder;
 };
 

@@ -154,7 +154,7 @@ private:
         int key = oneIn(elsewhere ? 2 : 4) ? int{anyOf(named)} : int{anyOf(characters)};
         if (!elsewhere && !levelIsShown() && oneIn(4))
             key = levelIsOpen() ? Qt::Key_T : Qt::Key_O; // back to where there is work to do
-        if (QApplication::activePopupWidget() && frontTitle() != "&Sprites") {
+        if (QApplication::activePopupWidget() && front().property("title") != "&Sprites") {
             press(Qt::Key_Escape); // which command a key would run here is not known
             return;
         }

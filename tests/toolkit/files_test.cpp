@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace gravelop {
 namespace {
@@ -54,6 +55,15 @@ TEST_F(Files, AReadOnlyFileAFolderAndAMissingFolderAreErrors) {
         EXPECT_TRUE(replaceFile(path, "new")) << path;
     EXPECT_EQ(contentOf(file), "old");
     EXPECT_FALSE(readFile(folder.path()));
+}
+
+TEST_F(Files, OnlyRegularFilesOfAtMost64MBAreRead) {
+    fs::resize_file(file, 64 << 20);
+    EXPECT_TRUE(readFile(file));
+    fs::resize_file(file, (64 << 20) + 1);
+    EXPECT_EQ(readFile(file).error().reason, "The file is larger than 64 MB.");
+    mkfifo((folder / "pipe").c_str(), 0600);
+    EXPECT_EQ(readFile(folder / "pipe").error().reason, "It is not a regular file.");
 }
 
 TEST_F(Files, LookUpsIgnoreCaseButPreferTheExactName) {

@@ -238,10 +238,17 @@ TEST(Picture, BitmapsOfEachDepthLoadWithExactColours) {
 
 TEST(Picture, ABitmapCutAnywhereIsRefused) {
     const TestFolder folder;
-    const std::string whole = bitmapFile({4, 3}, 8, [](Point) { return white; });
-    for (std::size_t length = 0; length < whole.size(); ++length) {
-        writeFile(folder / "a.bmp", whole.substr(0, length));
-        EXPECT_FALSE(Picture::loadBmp(folder / "a.bmp")) << length;
+    // Two rows of four pixels, each a single run, from a palette of one colour.
+    const std::string runLengthCoded =
+        "BM" + bytesOf({68, 0, 0, 0, 58, 0}) +
+        bytesOf({40, 0, 4, 0, 2, 0, 1, 8, 1, 0, 10, 0, 0, 0, 0, 0, 1, 0, 0, 0}) +
+        bytesOf({0xFFFF, 0xFF}) + bytesOf({4, 0, 4, 0, 0x100});
+    for (const std::string& whole :
+         {bitmapFile({4, 3}, 8, [](Point) { return white; }), runLengthCoded}) {
+        for (std::size_t length = 0; length <= whole.size(); ++length) {
+            writeFile(folder / "a.bmp", whole.substr(0, length));
+            EXPECT_EQ(bool(Picture::loadBmp(folder / "a.bmp")), length == whole.size()) << length;
+        }
     }
 }
 

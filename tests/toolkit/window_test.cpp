@@ -6,12 +6,14 @@
 #include "toolkit/main_window.h"
 #include "toolkit/prompts.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QListView>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -36,7 +38,7 @@ protected:
                                  },
                              .resize = [] {},
                              .mouse = [this](const MouseEvent& e) { mouseEvents.push_back(e); },
-                             .close = [] { return true; }});
+                             .close = [this] { return mayClose(); }});
         menu = window.addMenu("&File");
         item = menu.addItem("&Item", [this] { ++clicks; });
         dialog = Dialog("Dialog", {100, 100});
@@ -68,6 +70,7 @@ protected:
     std::vector<int> keys;
     std::vector<MouseEvent> mouseEvents;
     int clicks = 0;
+    std::function<bool()> mayClose = [] { return true; };
 };
 
 TEST_F(Windows, EachKeyArrivesOnceAsItsVirtualKey) {
@@ -81,17 +84,27 @@ TEST_F(Windows, EachKeyArrivesOnceAsItsVirtualKey) {
     press(Qt::Key_Enter, Qt::KeypadModifier);
     sendKey(Qt::Key_Exclam, Qt::ShiftModifier, 10, false);
     sendKey(u'Ц', {}, 25, false);
-    EXPECT_THAT(keys, ElementsAre('A', '3', 99, 107, 187, 187, 189, 13, '1', 'W'));
+    sendKey(';', {}, 24, false);  // Greek
+    sendKey('\'', {}, 25, false); // Hebrew
+    sendKey('\'', {}, 24, false); // Dvorak, where Q is elsewhere
+    EXPECT_THAT(keys, ElementsAre('A', '3', 99, 107, 187, 187, 189, 13, '1', 'W', 'Q', 'W', 0));
 }
 
-TEST_F(Windows, AltWithALetterReachesTheHandlerAndTheMenuWhoseKeysStayItsOwn) {
+TEST_F(Windows, AltWithAMenusLetterOnlyOpensTheMenuWhoseKeysStayItsOwn) {
     press(Qt::Key_F, Qt::AltModifier);
     press(Qt::Key_I);
     EXPECT_EQ(clicks, 1);
     window.popup(menu, {});
     press(Qt::Key_Escape);
     press(Qt::Key_G, Qt::AltModifier);
-    EXPECT_THAT(keys, ElementsAre('F', 'G'));
+    EXPECT_THAT(keys, ElementsAre('G'));
+}
+
+TEST_F(Windows, AKeyProvesThatTheWindowIsActiveEvenIfQtMissedIt) {
+    QApplication::setActiveWindow(nullptr);
+    sendKey(Qt::Key_Alt, Qt::AltModifier, 64, false);
+    qt_handleKeyEvent(mainWindow().windowHandle(), QEvent::KeyPress, Qt::Key_F, Qt::AltModifier);
+    EXPECT_TRUE(QApplication::activePopupWidget());
 }
 
 TEST_F(Windows, TheKeyThatOpensOrClosesADialogActsNowhereElseEvenWhenHeld) {
@@ -104,7 +117,9 @@ TEST_F(Windows, TheKeyThatOpensOrClosesADialogActsNowhereElseEvenWhenHeld) {
 
     type("B");
     sendKey(Qt::Key_B, {}, 0, true);
-    EXPECT_THAT(keys, ElementsAre('N', 'A', 'N', 'B', 'B'));
+    press(Qt::Key_F1);
+    sendKey(Qt::Key_F1, {}, 0, true);
+    EXPECT_THAT(keys, ElementsAre('N', 'A', 'N', 'B', 'B', 112));
 }
 
 TEST_F(Windows, AHeldKeyGoesOnRepeatingWhenSuggestionsPopUp) {
@@ -121,6 +136,35 @@ TEST_F(Windows, TheMainWindowStaysWhileADialogIsOpen) {
     dialog.openWindow();
     window.closeWindow();
     EXPECT_TRUE(mainWindow().isVisible());
+}
+
+TEST_F(Windows, NoHandlerStartsInsideAnotherOrAfterTheWindowHasGone) {
+    const auto tryEverything = [] {
+        type("G");
+        moveTo({5, 5});
+        choose("File", "Item");
+        mainWindow().close();
+    };
+    int requests = 0;
+    mayClose = [&] {
+        if (++requests == 1)
+            tryEverything();
+        return true;
+    };
+    mainWindow().close();
+    EXPECT_FALSE(mainWindow().isVisible());
+    tryEverything();
+    EXPECT_EQ(requests, 1);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_THAT(keys, IsEmpty());
+    EXPECT_THAT(mouseEvents, IsEmpty());
+}
+
+TEST_F(Windows, ALongMenuStaysOnTheScreen) {
+    for (int line = 0; line < 200; ++line)
+        menu.addItem("A sprite with rather a long name", [] {});
+    window.popup(menu, {});
+    EXPECT_TRUE(front().screen()->geometry().contains(front().geometry()));
 }
 
 TEST_F(Windows, ARepaintIsOnScreenWhenItReturns) {
@@ -190,14 +234,30 @@ TEST_F(Windows, AFileDialogIgnoresCaseAndKeepsItsKeys) {
         EXPECT_TRUE(
             QTest::qWaitFor([&] { return list->model()->rowCount(list->rootIndex()) == 2; }));
         EXPECT_EQ(prompt.findChild<QComboBox*>("fileTypeCombo")->currentText(), "Levels (all)");
-        type(R"("LEVEL14.CK1" "MISSING")");
+        type(R"("LEVEL14.CK1" "LEVEL01.CK1" "MISSING")");
         press(Qt::Key_Return);
         if (prompt.isVisible())
             prompt.reject();
     });
     EXPECT_THAT(getOpenFileNames({{"Levels (all)", "level??.ck?"}}),
-                ElementsAre(folder / "Level14.ck1", folder / "MISSING"));
+                ElementsAre(folder / "Level14.ck1", folder / "LEVEL01.CK1", folder / "MISSING"));
     EXPECT_THAT(keys, IsEmpty());
+}
+
+TEST_F(Windows, SaveAsAsksBeforeItReplacesAFileHoweverThatIsSpelt) {
+    const TestFolder folder;
+    writeFile(folder / "a \"b\"/level01.ck1", "");
+    inPrompt([&] {
+        auto& prompt = dynamic_cast<QFileDialog&>(front());
+        prompt.setDirectory(QString::fromStdString(folder.path().string()));
+        type("A \"B\"/LEVEL01.CK1");
+        for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+            ASSERT_EQ(&front(), &prompt);
+            inPrompt([answer] { dynamic_cast<QMessageBox&>(front()).button(answer)->click(); });
+            static_cast<QDialog&>(prompt).accept();
+        }
+    });
+    EXPECT_EQ(getSaveFileName({{"All", "*.*"}}), folder / "a \"b\"/level01.ck1");
 }
 
 } // namespace

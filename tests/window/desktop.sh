@@ -1,6 +1,6 @@
 # shellcheck shell=bash
 # A desktop of its own for one journey: Xvfb, openbox, and build/gravelop in a copy of the sample.
-# Sourced by each journey, whose one argument is the program.
+# Sourced by each journey, whose first argument is the program.
 set -euo pipefail
 
 program=$(realpath "$1")
@@ -50,9 +50,10 @@ new_window_in_front() {
 wait_for() { wait_until "\"$1\" came to the front" new_window_in_front "$1"; }
 wait_for_editor() { wait_for "$main_title"; }
 
+# start_editor [VARIABLE=VALUE...]
 start_editor() {
     export HOME=$work/home XDG_RUNTIME_DIR=$work/home
-    unset WAYLAND_DISPLAY XDG_CONFIG_HOME XDG_CURRENT_DESKTOP
+    unset WAYLAND_DISPLAY XDG_CONFIG_HOME XDG_CURRENT_DESKTOP SESSION_MANAGER
     mkdir -m 700 "$HOME"
     cp -R "$sample" "$work/episode"
     cd "$work/episode" || exit
@@ -63,9 +64,12 @@ start_editor() {
     export DISPLAY
     openbox --startup "touch $work/managed" >>"$work/log" 2>&1 &
     wait_until "openbox started" test -e "$work/managed"
+    launch_editor "$@"
+}
 
-    QT_QPA_PLATFORM=xcb "$program" >>"$work/log" 2>&1 &
-    editor=$!
+launch_editor() {
+    env QT_QPA_PLATFORM=xcb "$@" "$program" >>"$work/log" 2>&1 &
+    editor=$! front=
     wait_for_editor
     main=$front
 }
@@ -78,6 +82,24 @@ expect_exit_code_0() {
 }
 
 keys() { xdotool key "$@"; }
+
+desktops_are() { (($(xdotool get_num_desktops) == $1)); }
+
+# Does what the close box does, and returns when openbox has passed that on. It takes its requests
+# in order, so one with a visible effect is sent after it.
+request_close() {
+    local desktops=$(($(xdotool get_num_desktops) % 2 + 1))
+    wmctrl -i -c "$main"
+    xdotool set_num_desktops $desktops
+    wait_until "openbox caught up" desktops_are $desktops
+}
+
+# at_once COMMAND...: the editor finds all of the command's input waiting.
+at_once() {
+    kill -STOP "$editor"
+    "$@"
+    kill -CONT "$editor"
+}
 
 choose_file() {
     wait_for "$1"
@@ -109,6 +131,9 @@ click_cell() {
     point_at "$1" "$2"
     xdotool click "${3:-1}"
 }
+
+# click_menu X
+click_menu() { xdotool mousemove --window "$main" "$1" 10 click 1; }
 
 # Prints "tile|sprite ROW COLUMN WORD" for each cell of a level file, by a decoder of its own.
 cells_of() {

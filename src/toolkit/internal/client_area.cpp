@@ -2,6 +2,7 @@
 #include "toolkit/internal/client_area.h"
 
 #include "toolkit/internal/qt_types.h"
+#include "toolkit/internal/run_alone.h"
 
 #include <QPainter>
 #include <QWheelEvent>
@@ -52,14 +53,17 @@ void ClientArea::report(const QSinglePointEvent& event, int wheelSteps) const {
     if (!rect().contains(at.x, at.y))
         return;
     const bool released = event.type() == QEvent::MouseButtonRelease;
-    handlers_.mouse({.at = at,
-                     .shift = event.modifiers().testFlag(Qt::ShiftModifier),
-                     .control = event.modifiers().testFlag(Qt::ControlModifier),
-                     .leftHeld = event.buttons().testFlag(Qt::LeftButton),
-                     .rightHeld = event.buttons().testFlag(Qt::RightButton),
-                     .middleHeld = event.buttons().testFlag(Qt::MiddleButton),
-                     .leftReleased = released && event.button() == Qt::LeftButton,
-                     .wheel = wheelSteps});
+    runAlone([&] {
+        handlers_.mouse({.at = at,
+                         .shift = event.modifiers().testFlag(Qt::ShiftModifier),
+                         .control = event.modifiers().testFlag(Qt::ControlModifier),
+                         .leftHeld = event.buttons().testFlag(Qt::LeftButton),
+                         .rightHeld = event.buttons().testFlag(Qt::RightButton),
+                         .middleHeld = event.buttons().testFlag(Qt::MiddleButton),
+                         .leftReleased = released && event.button() == Qt::LeftButton,
+                         .rightPressed = !released && event.button() == Qt::RightButton,
+                         .wheel = wheelSteps});
+    });
 }
 
 } // namespace gravelop

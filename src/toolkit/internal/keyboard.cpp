@@ -2,6 +2,7 @@
 #include "toolkit/internal/keyboard.h"
 
 #include "toolkit/internal/front_window.h"
+#include "toolkit/internal/run_alone.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -50,7 +51,11 @@ Key keyByPlace(const QKeyEvent& event) {
         const quint32 place = event.nativeScanCode() - row.firstScanCode;
         return place < row.keys.size() ? keyOf(row.keys[place]) : Key::other;
     };
-    if (event.key() < Qt::Key_Escape && QChar::isLetter(event.key()))
+    // The Greek keyboard has a sign in the place of Q, and the Hebrew one in those of Q and W.
+    constexpr auto signs =
+        std::to_array<std::pair<quint32, int>>({{24, ';'}, {24, '/'}, {25, '\''}});
+    if ((event.key() < Qt::Key_Escape && QChar::isLetter(event.key())) ||
+        std::ranges::count(signs, std::pair{event.nativeScanCode(), event.key()}))
         for (const Row& row : letters)
             if (keyIn(row) != Key::other)
                 return keyIn(row);
@@ -90,42 +95,39 @@ void Keyboard::listenTo(QWidget& window) {
 }
 
 bool Keyboard::eventFilter(QObject* receiver, QEvent* event) {
-    // A key visits its window once, and then any number of widgets.
+    // A key visits its window once, and then any number of widgets. Alt with a menu's letter
+    // visits none: it only opens the menu.
     if (event->type() == QEvent::KeyPress && receiver->isWindowType())
         return keyPressed(*static_cast<QWindow*>(receiver), *static_cast<QKeyEvent*>(event));
-    // Alt with a menu's letter never becomes a key press.
-    if (event->type() == QEvent::Shortcut && qobject_cast<QMenuBar*>(receiver))
-        return menuKeyPressed(*static_cast<QShortcutEvent*>(event));
     return false;
 }
 
 bool Keyboard::keyPressed(const QWindow& window, const QKeyEvent& event) {
     if (isStrayRepeat(event))
         return true;
-    const QWidget* listening = listeningWindow();
+    QWidget* listening = listeningWindow();
     if (!listening || listening->windowHandle() != &window)
         return false;
-    onKeyDown({.key = virtualKey(event),
-               .shift = event.modifiers().testFlag(Qt::ShiftModifier),
-               .control = event.modifiers().testFlag(Qt::ControlModifier)});
-    return listeningWindow() != listening;
-}
-
-bool Keyboard::menuKeyPressed(const QShortcutEvent& event) const {
-    const QWidget* listening = listeningWindow();
-    if (!listening)
-        return false;
-    onKeyDown({.key = keyOf(static_cast<char>(event.key()[0].key()))});
+    // Qt misses the focus if that came back while a dialog was still open, as KWin lets it.
+    // Alt would then open no menu.
+    QApplication::setActiveWindow(listening);
+    runAlone([&] {
+        onKeyDown({.key = virtualKey(event),
+                   .shift = event.modifiers().testFlag(Qt::ShiftModifier),
+                   .control = event.modifiers().testFlag(Qt::ControlModifier)});
+    });
     return listeningWindow() != listening;
 }
 
 /// A key held a little too long must not go on to act in the window that it opened or uncovered.
+/// Nor must F1 start one viewer after another while the first is still on its way.
 bool Keyboard::isStrayRepeat(const QKeyEvent& event) {
     // Other popups, such as the suggestions under a file name, belong to their window.
     QWidget* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QWidget* place = menu ? menu : frontWindow();
     if (event.isAutoRepeat())
-        return place != pressedIn_ || event.nativeScanCode() != pressedKey_;
+        return place != pressedIn_ || event.nativeScanCode() != pressedKey_ ||
+               event.key() == Qt::Key_F1;
     pressedIn_ = place;
     pressedKey_ = event.nativeScanCode();
     return false;

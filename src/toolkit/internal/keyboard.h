@@ -5,7 +5,6 @@
 
 #include <QKeyEvent>
 #include <QPointer>
-#include <QShortcutEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -26,10 +25,8 @@ protected:
     bool eventFilter(QObject* receiver, QEvent* event) override;
 
 private:
-    // Each returns whether the event is used up.
+    /// Returns whether the event is used up.
     bool keyPressed(const QWindow& window, const QKeyEvent& event);
-    bool menuKeyPressed(const QShortcutEvent& event) const;
-
     bool isStrayRepeat(const QKeyEvent& event);
 
     QPointer<QWidget> pressedIn_;

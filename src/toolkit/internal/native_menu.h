@@ -8,7 +8,7 @@
 namespace gravelop {
 
 struct Menu::Native : QMenu {
-    using QMenu::QMenu;
+    Native(const QString& title, QWidget* parent);
 };
 
 } // namespace gravelop
