@@ -29,12 +29,20 @@ bool chooseTileBitmap(int episode) {
     return chosen.has_value();
 }
 
-/// No paragraphs if the script is found nowhere.
-std::vector<Paragraph> parseFrom(const fs::path& levelDir, int episode) {
-    for (const fs::path& folder : {graphicsDir(episode), levelDir, programDir})
-        if (const Result<std::string> text = readFile(matchCase(folder / scriptName(episode))))
+/// Takes the first script that can be read. No paragraphs if there is none at all.
+Result<std::vector<Paragraph>> parseFrom(const fs::path& levelDir, int episode) {
+    std::optional<Error> refusal;
+    for (const fs::path& folder : {graphicsDir(episode), levelDir, programDir}) {
+        const fs::path file = matchCase(folder / scriptName(episode));
+        const Result<std::string> text = readFile(file);
+        if (text)
             return splitScript(*text);
-    return {};
+        if (std::error_code ignored; !refusal && fs::exists(file, ignored))
+            refusal = Error{fileFailure(file, "loaded", text.error())};
+    }
+    if (refusal)
+        return *refusal;
+    return std::vector<Paragraph>{};
 }
 
 Picture loadSprite(int episode, ScriptNumber pictureNumber, MissingSprites& missing) {
@@ -73,7 +81,8 @@ bool loadImages(const fs::path& levelDir, int episode, TileBitmap bitmap, Missin
         showStatus();
         return false;
     }
-    Result<Script> script = readScript(parseFrom(levelDir, episode));
+    const Result<std::vector<Paragraph>> paragraphs = parseFrom(levelDir, episode);
+    Result<Script> script = paragraphs ? readScript(*paragraphs) : paragraphs.error();
     if (!script) {
         showError(script.error().reason);
         return false;

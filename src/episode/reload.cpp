@@ -13,7 +13,10 @@ namespace {
 bool loadCurrentEpisode(TileBitmap bitmap, MissingSprites& missing) {
     const LevelDocument& level = currentLevel();
     // The title of a level without a file has no folder, which stands for the current one.
-    return loadImages(level.fileName.parent_path(), level.episode, bitmap, missing);
+    const bool loaded = loadImages(level.fileName.parent_path(), level.episode, bitmap, missing);
+    if (!loaded)
+        showStatus(); // a busy message left standing would look like a hang
+    return loaded;
 }
 
 void reloadSprites(MissingSprites& missing) {

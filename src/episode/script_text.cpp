@@ -9,6 +9,7 @@ namespace gravelop {
 namespace {
 
 constexpr char ctrlZ = 26; // DOS editors end a file with it
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view blanks = " \t";
 
 std::optional<char> takeCharacter(std::string_view& text) {
@@ -59,6 +60,8 @@ ScriptLine splitLine(std::string_view line) {
 } // namespace
 
 std::vector<Paragraph> splitScript(std::string_view text) {
+    if (text.starts_with(byteOrderMark))
+        text.remove_prefix(byteOrderMark.size());
     std::vector<Paragraph> paragraphs;
     bool inParagraph = false;
     while (const std::optional<std::string> line = takeLine(text)) {

@@ -47,10 +47,16 @@ TEST_F(Episode, AfterAFailedFirstLoadNothingOpensAndTheBitmapIsAskedForAgain) {
               Messages{errorBox("Error in script file:\nExpected 4 paragraphs, but found 1.")});
     EXPECT_FALSE(levelIsOpen());
 
+    fs::resize_file(folder / "EPIS1DAT.TXT", 1 << 30);
+    openFiles({file});
+    EXPECT_EQ(takeMessages(),
+              Messages{errorBox(quote(folder / "EPIS1DAT.TXT") +
+                                " could not be loaded:\nThe file is larger than 64 MB.")});
+
     writeFile(folder / "EPIS1DAT.TXT", testScript);
     openFiles({file});
     EXPECT_TRUE(levelIsOpen());
-    EXPECT_EQ(std::ranges::count(prompts.fileDialogs, "Keen 1 tile bitmaps (1til00??.bmp)"), 2);
+    EXPECT_EQ(std::ranges::count(prompts.fileDialogs, "Keen 1 tile bitmaps (1til00??.bmp)"), 3);
 }
 
 TEST_F(Episode, ABadTileBitmapOrScriptLeavesTheOldDataAndPictures) {
@@ -77,6 +83,7 @@ TEST_F(Episode, ABadTileBitmapOrScriptLeavesTheOldDataAndPictures) {
     press(Qt::Key_Return, Qt::ControlModifier);
     EXPECT_EQ(takeMessages().size(), 1);
     expectOldEpisode();
+    EXPECT_TRUE(stripShows("[1] : 143")) << "no busy text is left standing";
 }
 
 TEST_F(Episode, MissingSpritesGetAPlaceholderAndOneMessageForTheCommand) {

@@ -38,6 +38,7 @@ TEST(Script, TextSplitsIntoParagraphsLinesAndWords) {
         {"a\n; a comment line separates\nb", {{{"a"}}, {{"b"}}}},
         {"_Blue_Gem_ 1_2", {{{"_Blue Gem ", "1 2"}}}},
         {"a\rb\r\rc\r", {{{"ab\rc"}}}},
+        {"\xEF\xBB\xBF; saved with a byte-order mark\n7", {{{7}}}},
         {"a\032b\n\032c", {{{"a"}, {"b"}}}},
         {"99999999999999999999999", {{{maxScriptNumber}}}},
     };
