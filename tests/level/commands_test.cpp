@@ -153,10 +153,14 @@ TEST_F(Levels, AFailedSaveKeepsTheWorkTheNameAndTheOldFile) {
 
 TEST_F(Levels, ClosingMakesTheNextLevelCurrentOrElseTheOneBefore) {
     openThree();
-    press(Qt::Key_PageUp);
+    openSky(5, 5, "d.ck1");
+    choose("Levels", (folder / "b.ck1").string());
     const Texts busy{"One Moment Please  ----  Closing Level  ----  " +
                      (folder / "b.ck1").string()};
     EXPECT_EQ(shownDuring(busy, [] { type("Q"); }), busy);
+    EXPECT_EQ(currentName(), "c.ck1");
+    press(Qt::Key_PageDown);
+    type("Q");
     EXPECT_EQ(currentName(), "c.ck1");
     type("Q");
     EXPECT_THAT(checkedIn("Levels"), ElementsAre((folder / "a.ck1").string()));
@@ -242,6 +246,10 @@ TEST_F(Levels, Level80TurnsMapModeOnAndAnyOtherTurnsItOff) {
     EXPECT_THAT(checkedIn("Settings"), ElementsAre("Map Mode"));
     press(Qt::Key_PageDown);
     EXPECT_THAT(checkedIn("Settings"), IsEmpty());
+    for (const char* name : {"level10.ck1", "level81.ck1"}) {
+        openSky(5, 5, name);
+        EXPECT_FALSE(modes.mapMode) << name;
+    }
 }
 
 } // namespace
