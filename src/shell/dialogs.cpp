@@ -13,21 +13,25 @@ constexpr Rect at(int x, int y, int width, int height) {
     return rectAt({x, y}, {width, height});
 }
 
+/// The two small dialogs need this much on either side, or their title bars would have no room for
+/// the caption.
+constexpr int flank = 80;
+
 void createNewLevelDialog() {
     constexpr int sideDigits = 3;
-    const Dialog dialog = ui.newLevelDialog = Dialog("New Level", {115, 95});
-    ui.episodeList = DropDownList(dialog, at(10, 10, 40, 20), {"1", "2", "3"});
-    ui.widthEdit = EditText(dialog, at(60, 10, 40, 20), "20");
-    ui.heightEdit = EditText(dialog, at(10, 40, 40, 20), "20");
-    ui.newLevelOK = DefPushButton(dialog, at(60, 40, 40, 20), "OK", newOKSel);
+    const Dialog dialog = ui.newLevelDialog = Dialog("New Level", {flank + 115 + flank, 95});
+    ui.episodeList = DropDownList(dialog, at(flank + 10, 10, 40, 20), {"1", "2", "3"});
+    ui.widthEdit = EditText(dialog, at(flank + 60, 10, 40, 20), "20");
+    ui.heightEdit = EditText(dialog, at(flank + 10, 40, 40, 20), "20");
+    ui.newLevelOK = DefPushButton(dialog, at(flank + 60, 40, 40, 20), "OK", newOKSel);
     ui.widthEdit.limitText(sideDigits);
     ui.heightEdit.limitText(sideDigits);
 }
 
 void createSpriteDialog() {
-    const Dialog dialog = ui.spriteDialog = Dialog("Sprite #", {100, 70});
-    ui.spriteEdit = EditText(dialog, at(10, 15, 50, 20), "");
-    ui.spriteOK = DefPushButton(dialog, at(70, 10, 30, 30), "OK", spriteOKSel);
+    const Dialog dialog = ui.spriteDialog = Dialog("Sprite #", {flank + 100 + flank, 70});
+    ui.spriteEdit = EditText(dialog, at(flank + 10, 15, 50, 20), "");
+    ui.spriteOK = DefPushButton(dialog, at(flank + 70, 10, 30, 30), "OK", spriteOKSel);
 }
 
 void createStatsWindow() {
