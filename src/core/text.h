@@ -13,4 +13,9 @@ inline std::string padded(std::int64_t number, std::size_t width, char fill) {
     return std::string(width > digits.size() ? width - digits.size() : 0, fill) + digits;
 }
 
+/// Whether the byte is one of those that follow the first of a UTF-8 character.
+constexpr bool continuesCharacter(char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
 } // namespace gravelop

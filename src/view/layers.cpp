@@ -73,6 +73,8 @@ void showTile() {
     const LevelDocument& palette = paletteOf(currentLevel().episode);
     const Rect whole = areaOf(palette.cells());
     const Rect tile = tileSquare(brush.currentTile());
+    image.setPenColor(black); // as the tiles beyond the bitmap are
+    image.fillRectangle(whole);
     image.copyBlt({}, palette.image);
     image.setPenColor(red);
     image.setPenWidth(1);

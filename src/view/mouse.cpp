@@ -60,8 +60,10 @@ void useTool(Cell cell, const MouseEvent& event) {
 }
 
 void pickFromPalette(Cell cell, const MouseEvent& event) {
-    if (event.rightHeld)
-        paletteCopy(cell, paletteCellOf(brush.currentTile()));
+    // A hand that slips during the click must not replace the block by its last tile.
+    const Cell current = paletteCellOf(brush.currentTile());
+    if (event.rightPressed || (event.rightHeld && cell != current))
+        paletteCopy(cell, current);
     brush.currentTile() = paletteTileAt(cell);
     setMode(modes.spriteMode, false);
     addExtras();

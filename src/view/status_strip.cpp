@@ -13,6 +13,7 @@
 #include "view/tools/tool_table.h"
 #include "view/viewport.h"
 
+#include <numeric>
 #include <utility>
 
 namespace gravelop {
@@ -44,14 +45,16 @@ constexpr auto modeLabels = std::to_array<ModeLabel>({
     {modes.coordinatesMode, "  |  Coord"},
 });
 
-void writeCentred(int top, std::string_view text) {
-    Picture& strip = status.statusStrip;
-    strip.wPuts({(view.viewWidth - strip.getTextWidth(text)) / 2, top}, text);
+int widthOf(std::string_view text) {
+    return status.statusStrip.getTextWidth(text);
 }
 
-void writeAtRight(int top, std::string_view text) {
-    Picture& strip = status.statusStrip;
-    strip.wPuts({view.viewWidth - strip.getTextWidth(text) - margin, top}, text);
+int centred(std::string_view text) {
+    return (view.viewWidth - widthOf(text)) / 2;
+}
+
+void writeNotice(std::string_view text) {
+    status.statusStrip.wPuts({centred(text), noticeTop}, text);
 }
 
 /// In the middle of the slot's share of the strip, to the nearest pixel.
@@ -87,9 +90,22 @@ std::string describeSprite(Word word) {
     return withSign(offset.cols) + ", " + withSign(offset.rows);
 }
 
-std::string fileLine() {
-    const LevelDocument& shown = shownDocument();
-    return shown.fileName.string() + (shown.modified ? "  [MOD]" : "");
+/// A path that is too wide loses its beginning.
+std::string fileLine(int room) {
+    const std::string path = shownDocument().fileName.string();
+    const std::string mark = shownDocument().modified ? "  [MOD]" : "";
+    if (widthOf(path + mark) <= room)
+        return path + mark;
+
+    const auto without = [&](std::size_t bytes) {
+        while (bytes < path.size() && continuesCharacter(path[bytes]))
+            ++bytes;
+        return "..." + path.substr(bytes) + mark;
+    };
+    std::vector<std::size_t> cuts(path.size());
+    std::iota(cuts.begin(), cuts.end(), 0);
+    const auto tooWide = [&](std::size_t cut) { return widthOf(without(cut)) > room; };
+    return without(std::ranges::partition_point(cuts, tooWide) - cuts.begin());
 }
 
 std::string middleLine() {
@@ -109,6 +125,17 @@ std::string settingsLine() {
     return line;
 }
 
+void drawBottomLine() {
+    Picture& strip = status.statusStrip;
+    const std::string middle = middleLine();
+    const std::string settings = settingsLine();
+    const int middleLeft = centred(middle);
+    const int settingsLeft = view.viewWidth - widthOf(settings) - margin;
+    strip.wPuts({margin, bottomLineTop}, fileLine(std::min(middleLeft, settingsLeft) - 3 * margin));
+    strip.wPuts({middleLeft, bottomLineTop}, middle);
+    strip.wPuts({settingsLeft, bottomLineTop}, settings);
+}
+
 /// Column first and counted from 0, as the game counts.
 void drawCoordinates() {
     if (!modes.coordinatesMode || !levelIsShown() || secondaryWindowIsOpen())
@@ -126,9 +153,7 @@ void drawLevelState() {
     captionOtherSprite();
     markArmedTool();
     drawSlots();
-    status.statusStrip.wPuts({margin, bottomLineTop}, fileLine());
-    writeCentred(bottomLineTop, middleLine());
-    writeAtRight(bottomLineTop, settingsLine());
+    drawBottomLine();
     drawCoordinates();
 }
 
@@ -140,15 +165,13 @@ void setStatus() {
     strip.fillRectangle(strip.bounds());
 
     if (typing)
-        writeCentred(noticeTop, "----  Press [Esc] to Quit the Letters Tool  ----");
+        writeNotice("----  Press [Esc] to Quit the Letters Tool  ----");
     else if (!status.busyMessage.empty())
-        writeCentred(noticeTop,
-                     "One Moment Please  ----  " + std::exchange(status.busyMessage, {}));
+        writeNotice("One Moment Please  ----  " + std::exchange(status.busyMessage, {}));
     else if (levelIsOpen())
         drawLevelState();
     else
-        writeCentred(noticeTop,
-                     "Welcome to Gravelop  ----  The Vostrel's Editor  ----  Press F1 for Help");
+        writeNotice("Welcome to Gravelop  ----  The Vostrel's Editor  ----  Press F1 for Help");
 
     strip.setPenColor(black);
     strip.drawRectangle(strip.bounds());

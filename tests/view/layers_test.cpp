@@ -96,7 +96,7 @@ TEST_F(LayerPixels, TileSearchOutlinesTheCurrentTileButNotWithinTheLastRow) {
 }
 
 TEST_F(LayerPixels, ThePaletteShowsTheBitmapWithACrossAndNoOverlay) {
-    openSky(5, 5);
+    openSky(5, 30);
     brush.currentTile() = 27;
     type("GT");
     EXPECT_THAT(extentOf(red), ElementsAre(0, 0, 208, 1120));
@@ -104,6 +104,7 @@ TEST_F(LayerPixels, ThePaletteShowsTheBitmapWithACrossAndNoOverlay) {
         EXPECT_EQ(screenPixel(on), red) << on;
     EXPECT_EQ(screenPixel({17, 33}), tileColour(27));
     EXPECT_EQ(screenPixel({48, 0}), tileColour(3));
+    EXPECT_EQ(screenPixel({48, 320}), black) << "the level does not show below the bitmap";
     EXPECT_EQ(screenPixel({208, 5}), lightGrey);
 }
 

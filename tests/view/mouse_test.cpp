@@ -66,10 +66,14 @@ TEST_F(Mouse, InThePaletteLeftPicksATileAndRightCopiesABlockToo) {
     choose("Sprites", "(1) Short");
     clickCell({1, 5});
     EXPECT_THAT(checkedIn("Settings"), ElementsAre("Tile Palette Mode"));
-    clickCell({3, 2}, Qt::RightButton);
+    buttonDown(over({3, 2}), Qt::RightButton);
+    moveTo(over({3, 2}) + Point{1, 0});
+    buttonUp(over({3, 2}), Qt::RightButton);
     EXPECT_EQ(brush.copyBlock, planeOf({{1, 2, 3, 4}, {14, 15, 16, 17}, {27, 28, 29, 30}}));
     EXPECT_EQ(brush.currentTile(), 27);
     EXPECT_FALSE(currentLevel().modified);
+    clickCell({3, 2}, Qt::RightButton);
+    EXPECT_EQ(brush.copyBlock, planeOf({{27}}));
 
     brush.currentTile() = 65535;
     clickCell({1, 13}, Qt::RightButton);

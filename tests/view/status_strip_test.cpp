@@ -36,6 +36,15 @@ TEST_F(StatusStrip, NamesTheShownFileAndMarksUnsavedWork) {
     EXPECT_TRUE(stripShowsAt({5, 75}, file.string() + "  [MOD]"));
     type("T");
     EXPECT_TRUE(stripShowsAt({5, 75}, tileBitmap.string() + "    "));
+
+    type("T");
+    openSky(5, 5, "ääääääääääääääääääääääääääääääääääääääää/level02.ck1");
+    modifyLevel();
+    resizeClient({800, 400});
+    std::string end = "ä/level02.ck1  [MOD]";
+    while (end.size() < 99 && !stripShowsAt({5, 75}, "..." + end))
+        end.insert(0, "ä");
+    EXPECT_LT(end.size(), 99) << "a long path loses its beginning, and nothing else";
 }
 
 TEST_F(StatusStrip, DescribesTheCurrentSpriteExceptInMapMode) {
