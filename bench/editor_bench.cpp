@@ -1,10 +1,12 @@
 // Times the real handlers, status strip and repaint included, on the largest level in the default
-// window. The column M gives each time as a multiple of one plain copy of a layer of that level.
+// window unless a row names another. The column M gives each time as a multiple of one plain copy
+// of a layer of that level.
 #include "core/modes.h"
 #include "core/state.h"
 #include "level/close.h"
 #include "level/document_list.h"
 #include "shell/keyboard_map.h"
+#include "support/desktop.h"
 #include "support/running_editor.h"
 #include "view/mouse.h"
 
@@ -84,8 +86,11 @@ Point wandering(int step) {
     return centreOf({3 + step / 45 % 25, 3 + step % 45});
 }
 
-void stroke(State& state, Size size, std::string_view keys, Word tile) {
+void stroke(State& state, Size size, std::string_view keys, Word tile,
+            std::optional<Size> client = {}) {
     RunningEditor editor;
+    if (client)
+        desktop::resizeClient(*client);
     openMixedLevel(editor, size);
     pressKeys(keys);
     brush.curSprite = 2;
@@ -151,6 +156,8 @@ void inMilliseconds(benchmark::internal::Benchmark* benchmark) {
 }
 
 BENCHMARK_CAPTURE(stroke, tiles, largest, "", 1)->Apply(inMilliseconds);
+BENCHMARK_CAPTURE(stroke, tiles_window_3840x2160, largest, "", 1, Size{3840, 2160})
+    ->Apply(inMilliseconds);
 BENCHMARK_CAPTURE(stroke, tiles_60x40, ordinary, "", 1)->Apply(inMilliseconds);
 BENCHMARK_CAPTURE(stroke, sprites, largest, " ", 1)->Apply(inMilliseconds);
 BENCHMARK_CAPTURE(stroke, automagic, largest, "U", groundTile)->Apply(inMilliseconds);

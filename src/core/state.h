@@ -74,10 +74,19 @@ struct Layers {
     Picture viewImage;
 };
 
+/// All that a stroke of tiles can change in the status strip.
+struct StrokeStatus {
+    bool modified;
+    std::optional<Cell> coordinates;
+
+    friend bool operator==(const StrokeStatus&, const StrokeStatus&) = default;
+};
+
 struct StatusState {
     Picture statusStrip;
     Colour btnFaceColour = black;
-    std::string busyMessage; // shown once, by the next redraw
+    std::string busyMessage;           // shown once, by the next redraw
+    std::optional<StrokeStatus> drawn; // none while a notice is shown
 };
 
 struct MouseState {

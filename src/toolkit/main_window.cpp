@@ -127,6 +127,11 @@ void MainWindow::repaintFG() const {
     native_->client->repaint();
 }
 
+void MainWindow::repaintFG(Rect area) const {
+    // At a screen scale such as 1.5, Qt may round the area's edges inwards.
+    native_->client->repaint(toQRect(grown(area, 1)));
+}
+
 Size MainWindow::getClientSize() const {
     return {native_->client->width(), native_->client->height()};
 }

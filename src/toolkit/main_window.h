@@ -17,7 +17,8 @@ enum class MousePointer { arrow, move };
 class MainWindow {
 public:
     struct Handlers {
-        /// Draws on a picture of the client area, which still holds what was last shown.
+        /// Draws on a picture of the client area, which still holds what was last shown. It is
+        /// clipped to the piece that needs painting.
         std::function<void(Picture&)> paint;
         std::function<void()> resize;
         /// Gets nothing from outside the client area, not even during a drag.
@@ -41,6 +42,8 @@ public:
 
     /// Paints the whole client area before it returns.
     void repaintFG() const;
+    /// The same for a piece of it, when nothing else has changed.
+    void repaintFG(Rect area) const;
     Size getClientSize() const;
     /// In client pixels, wherever the pointer is.
     Point getPointerRelPos() const;

@@ -17,17 +17,18 @@ struct StretchAxis {
 struct Span {
     int start;
     int length;
-    int pictureLength;
+    int usableStart; // the piece of the picture that may be read or written
+    int usableEnd;
 };
 
-/// Leaves out the target coordinates that fall outside either picture.
+/// Leaves out the target coordinates that fall outside the usable piece of either picture.
 StretchAxis stretchAxis(Span to, Span from) {
     StretchAxis axis;
-    const int end = std::min(to.start + to.length, to.pictureLength);
-    for (int target = std::max(to.start, 0); target < end; ++target) {
+    const int end = std::min(to.start + to.length, to.usableEnd);
+    for (int target = std::max(to.start, to.usableStart); target < end; ++target) {
         const auto scaled = std::int64_t{target - to.start} * from.length / to.length;
         const int source = from.start + static_cast<int>(scaled);
-        if (source < 0 || source >= from.pictureLength)
+        if (source < from.usableStart || source >= from.usableEnd)
             continue;
         if (axis.sources.empty())
             axis.first = target;
@@ -58,7 +59,7 @@ void Picture::resize(Size size) {
 }
 
 void Picture::fill(Rect area, Colour colour) {
-    pixels_.transform(overlap(area, bounds()), [colour](Colour) { return colour; });
+    pixels_.transform(overlap(area, drawable()), [colour](Colour) { return colour; });
 }
 
 void Picture::drawLine(Point from, Point to) {
@@ -104,16 +105,16 @@ void Picture::fillRectangle(Rect area) {
 }
 
 void Picture::invert(Rect area) {
-    pixels_.transform(overlap(area, bounds()), [](Colour pixel) { return inverted(pixel); });
+    pixels_.transform(overlap(area, drawable()), [](Colour pixel) { return inverted(pixel); });
 }
 
 void Picture::replaceColour(Colour from, Colour to) {
-    pixels_.transform(bounds(), [=](Colour pixel) { return pixel == from ? to : pixel; });
+    pixels_.transform(drawable(), [=](Colour pixel) { return pixel == from ? to : pixel; });
 }
 
 void Picture::bitBlt(Point to, const Picture& source, Rect from) {
     const Point shift = to - from.corner();
-    const Rect target = overlap(overlap(from, source.bounds()) + shift, bounds());
+    const Rect target = overlap(overlap(from, source.bounds()) + shift, drawable());
     if (target.empty())
         return;
     from = rectAt(target.corner() - shift, target.size());
@@ -128,7 +129,7 @@ void Picture::bitBlt(Point to, const Picture& source, Rect from) {
 }
 
 void Picture::transBlt(Point to, const Picture& source) {
-    const Rect target = overlap(source.bounds() + to, bounds());
+    const Rect target = overlap(source.bounds() + to, drawable());
     if (target.empty())
         return;
     std::vector<Colour> over(target.width());
@@ -149,10 +150,11 @@ void Picture::stretchBlt(Rect to, const Picture& source, Rect from) {
         bitBlt(to.corner(), source, from);
         return;
     }
-    const StretchAxis across = stretchAxis({to.left, to.width(), size().width},
-                                           {from.left, from.width(), source.size().width});
-    const StretchAxis down = stretchAxis({to.top, to.height(), size().height},
-                                         {from.top, from.height(), source.size().height});
+    const Rect clip = drawable();
+    const StretchAxis across = stretchAxis({to.left, to.width(), clip.left, clip.right},
+                                           {from.left, from.width(), 0, source.size().width});
+    const StretchAxis down = stretchAxis({to.top, to.height(), clip.top, clip.bottom},
+                                         {from.top, from.height(), 0, source.size().height});
     if (across.sources.empty())
         return;
 

@@ -30,6 +30,8 @@ public:
     /// Keeps the pen, and the old content at the top left; new area is black.
     void resize(Size size);
 
+    /// Drawing then changes only this area.
+    void setClip(Rect area) { pen_.clip = area; }
     void setPenColor(Colour colour) { pen_.colour = colour; }
     void setPenWidth(int width) { pen_.width = width; }
     void setTextColor(Colour colour) { pen_.textColour = colour; }
@@ -65,8 +67,10 @@ private:
         Colour textColour = black;
         std::optional<Colour> textBackground; // none: transparent
         int fontPoints = 8;
+        std::optional<Rect> clip;
     };
 
+    Rect drawable() const { return overlap(bounds(), pen_.clip.value_or(bounds())); }
     void fill(Rect area, Colour colour);
 
     PixelStore pixels_;

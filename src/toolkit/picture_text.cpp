@@ -15,7 +15,7 @@ void Picture::wPuts(Point corner, std::string_view text) {
         font.setStyleStrategy(QFont::NoAntialias);
     const QFontMetrics metrics(font);
     const Rect box = rectAt(corner, {metrics.horizontalAdvance(line), metrics.height()});
-    const Rect visible = overlap(box, bounds());
+    const Rect visible = overlap(box, drawable());
     if (visible.empty())
         return;
     if (pen_.textBackground)

@@ -91,10 +91,14 @@ void paintTile(Cell cell) {
     setTile(cell, tile);
     level.modified = true;
     mouse.tileStroke = true;
-    if (modes.automagicMode)
+    if (modes.automagicMode) {
         addSprites();
-    else // To keep up with the hand, the layers in between wait for the end of the stroke.
-        drawTile(layers.viewImage, squareOf(cell), level.episode, tile);
+        ui.mainWindow.repaintFG();
+        return;
+    }
+    // To keep up with the hand, the layers in between wait for the end of the stroke.
+    drawTile(layers.viewImage, squareOf(cell), level.episode, tile);
+    ui.mainWindow.repaintFG(windowAreaOf(cell));
 }
 
 void pickTile(Cell cell) {
@@ -109,10 +113,14 @@ void useButtons(Cell cell, const MouseEvent& event) {
     } else if (typing) {
         placeLettersCursor(cell);
         showLettersCursor();
+    } else if (onSprites) {
+        event.leftHeld ? paintSprite(cell) : pickSprite(cell);
     } else if (event.leftHeld) {
-        onSprites ? paintSprite(cell) : paintTile(cell);
+        paintTile(cell);
+        showStrokeStatus();
+        return; // each has repainted what it changed
     } else {
-        onSprites ? pickSprite(cell) : pickTile(cell);
+        pickTile(cell);
     }
     showStatus();
 }

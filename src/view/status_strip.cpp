@@ -136,14 +136,23 @@ void drawBottomLine() {
     strip.wPuts({settingsLeft, bottomLineTop}, settings);
 }
 
-/// Column first and counted from 0, as the game counts.
-void drawCoordinates() {
+/// The cell whose coordinates are to be shown, if any.
+std::optional<Cell> coordinates() {
     if (!modes.coordinatesMode || !levelIsShown() || secondaryWindowIsOpen())
-        return;
+        return std::nullopt;
     const Point pointer = ui.mainWindow.getPointerRelPos();
     const Cell cell = cellAt(pointer);
     if (!viewArea().contains(pointer) || !currentLevel().cells().contains(cell))
-        return;
+        return std::nullopt;
+    return cell;
+}
+
+StrokeStatus strokeStatus() {
+    return {shownDocument().modified, coordinates()};
+}
+
+/// Column first and counted from 0, as the game counts.
+void drawCoordinates(Cell cell) {
     const auto [rows, cols] = cell - firstCell;
     status.statusStrip.wPuts({margin, labelTop},
                              "(" + std::to_string(cols) + ", " + std::to_string(rows) + ")");
@@ -154,7 +163,9 @@ void drawLevelState() {
     markArmedTool();
     drawSlots();
     drawBottomLine();
-    drawCoordinates();
+    status.drawn = strokeStatus();
+    if (status.drawn->coordinates)
+        drawCoordinates(*status.drawn->coordinates);
 }
 
 } // namespace
@@ -163,6 +174,7 @@ void setStatus() {
     Picture& strip = status.statusStrip;
     strip.setPenColor(status.btnFaceColour);
     strip.fillRectangle(strip.bounds());
+    status.drawn.reset();
 
     if (typing)
         writeNotice("----  Press [Esc] to Quit the Letters Tool  ----");
@@ -181,6 +193,13 @@ void setStatus() {
 void showStatus() {
     setStatus();
     ui.mainWindow.repaintFG();
+}
+
+void showStrokeStatus() {
+    if (status.drawn == strokeStatus())
+        return;
+    setStatus();
+    ui.mainWindow.repaintFG(status.statusStrip.bounds() + Point{0, view.viewHeight});
 }
 
 void showBusy(std::string message) {

@@ -13,6 +13,9 @@ void setStatus();
 /// Redraws the strip and repaints the window: the way that most commands end.
 void showStatus();
 
+/// After a step of a tile stroke: redraws and repaints the strip alone, and only if it has changed.
+void showStrokeStatus();
+
 /// Puts a message on screen at once, before work that may take a while.
 void showBusy(std::string message);
 

@@ -68,6 +68,18 @@ Cell cellAt(Point point) {
     return firstCell + Offset{floorDiv(pixel.y, tileSize), floorDiv(pixel.x, tileSize)};
 }
 
+Rect windowAreaOf(Cell cell) {
+    // The view is stretched as a whole, and by a little more than the zoom unless that divides it.
+    const auto stretched = [](int x, int y) {
+        return Point{floorDiv(x * view.viewWidth, std::max(visibleExtent(Axis::horizontal), 1)),
+                     floorDiv(y * view.viewHeight, std::max(visibleExtent(Axis::vertical), 1))};
+    };
+    const Rect square = squareOf(cell) + Point{-shownDocument().scrollX, -shownDocument().scrollY};
+    const Point first = stretched(square.left, square.top);
+    const Point last = stretched(square.right, square.bottom);
+    return {first.x, first.y, last.x + 1, last.y + 1};
+}
+
 int& scrollOffset(Axis axis) {
     return axis == Axis::horizontal ? shownDocument().scrollX : shownDocument().scrollY;
 }

@@ -29,6 +29,9 @@ Point documentPixelAt(Point point);
 /// The cell at a point of the window. It may lie outside the document.
 Cell cellAt(Point point);
 
+/// A piece of the window that holds every pixel that shows the cell.
+Rect windowAreaOf(Cell cell);
+
 int& scrollOffset(Axis axis);
 
 /// The offset that shows the document's far edge; below zero when all of it fits in the view.

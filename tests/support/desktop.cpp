@@ -56,6 +56,10 @@ void sendMouse(QEvent::Type type, Point at, Qt::MouseButton button,
     settle();
 }
 
+const QImage& backingImage() {
+    return dynamic_cast<const QImage&>(*mainWindow().backingStore()->paintDevice());
+}
+
 template <typename Widget>
 Texts textsInFront() {
     Texts texts;
@@ -187,8 +191,11 @@ Texts listRows(int list) {
 }
 
 Colour screenPixel(Point at) {
-    const auto* screen = dynamic_cast<const QImage*>(mainWindow().backingStore()->paintDevice());
-    return Colour{screen->pixel(inWindow(at))};
+    return Colour{backingImage().pixel(inWindow(at))};
+}
+
+QImage screenImage() {
+    return backingImage().copy();
 }
 
 std::unique_ptr<QObject> watchPaints(std::function<void()> onPaint) {

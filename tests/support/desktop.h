@@ -5,6 +5,7 @@
 #include "toolkit/picture.h"
 
 #include <QAction>
+#include <QImage>
 #include <QWidget>
 
 #include <functional>
@@ -53,6 +54,9 @@ Texts listRows(int list);
 
 /// The pixel as it is on screen, without a new paint.
 Colour screenPixel(Point at);
+
+/// All of the main window likewise, in the pixels of the screen.
+QImage screenImage();
 
 /// Calls back at each paint of the client area, for as long as the result lives.
 [[nodiscard]] std::unique_ptr<QObject> watchPaints(std::function<void()> onPaint);

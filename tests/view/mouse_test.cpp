@@ -1,6 +1,10 @@
 // Painting and picking with the mouse.
 #include "support/editor_test.h"
 
+#include "view/status_strip.h"
+
+#include <QScopeGuard>
+
 namespace gravelop {
 namespace {
 
@@ -19,6 +23,59 @@ TEST_F(Mouse, AStrokeCoversSpritesUntilThePointerIsFreeOverTheLevel) {
     EXPECT_EQ(screenPixel(over({1, 2})), spriteColour);
     EXPECT_EQ(tiles(), planeOf({{143, 143, 1, 1}}));
     EXPECT_TRUE(currentLevel().modified);
+}
+
+/// Drags from corner to corner of the view, and looks at the screen after each step.
+void expectNoStalePixels() {
+    constexpr int steps = 25;
+    moveTo({});
+    buttonDown({}, Qt::LeftButton);
+    for (int step = 0; step <= steps; ++step) {
+        const Point at{(view.viewWidth - 1) * step / steps, (view.viewHeight - 1) * step / steps};
+        QCursor::setPos(clientArea().mapToGlobal(QPoint(at.x, at.y))); // the coordinates follow it
+        moveTo(at);
+        const QImage shown = screenImage();
+        showStatus();
+        EXPECT_TRUE(shown == screenImage()) << "zoom " << view.zoom() << " at " << at;
+    }
+    buttonUp({}, Qt::LeftButton);
+}
+
+TEST(Stroke, LeavesTheWindowAsAFullRepaintWouldAtEachZoomAndScreenScale) {
+    const auto restoreScale = qScopeGuard([] { qunsetenv("QT_SCALE_FACTOR"); });
+    for (const char* scale : {"1", "1.25", "1.5", "2"}) {
+        SCOPED_TRACE(std::string("screen scale ") + scale);
+        qputenv("QT_SCALE_FACTOR", scale);
+        RunningEditor editor;
+        // No two neighbouring pixels are alike, so one that is out of place shows.
+        writeFile(editor.tileBitmap,
+                  bitmapFile({208, 320}, 24, [](Point at) { return rgb(at.x, at.y, 0); }));
+        editor.openSky(70, 50);
+        resizeClient({431, 227 + 96}); // no zoom above 1 divides it
+        ASSERT_EQ(mainWindow().devicePixelRatio(), std::stod(scale));
+        type("--");
+        for (Word tile = 1; tile <= zoomSteps.size(); ++tile) {
+            brush.currentTile() = tile;
+            currentLevel().modified = false;
+            currentLevel().scrollX = 37;
+            currentLevel().scrollY = 11;
+            type("X"); // on at every other zoom
+            expectNoStalePixels();
+            EXPECT_TRUE(currentLevel().modified);
+            type("+");
+        }
+    }
+}
+
+TEST_F(Mouse, AStepOfAStrokePaintsOnceAndAMoveWithinTheCellNotAtAll) {
+    open(planeOf({{1, 1}}));
+    buttonDown(over({1, 1}), Qt::LeftButton);
+    int paints = 0;
+    const auto watcher = watchPaints([&] { ++paints; });
+    moveTo(over({1, 2}));
+    moveTo(over({1, 2}) + Point{1, 1});
+    EXPECT_EQ(paints, 1);
+    buttonUp(over({1, 2}), Qt::LeftButton);
 }
 
 TEST_F(Mouse, PickingAndPaintingTheSameTileLeaveTheLevelUnmodified) {

@@ -18,16 +18,20 @@ ClientArea::ClientArea(QWidget* parent, const MainWindow::Handlers& handlers)
     setFocus();
 }
 
-void ClientArea::paintEvent(QPaintEvent* /*event*/) {
+void ClientArea::paintEvent(QPaintEvent* event) {
+    const QRect asked = event->rect();
+    const Rect area =
+        overlap(rectAt({asked.x(), asked.y()}, {asked.width(), asked.height()}), picture_.bounds());
+    picture_.setClip(area);
     handlers_.paint(picture_);
 
     // A band at a time stays in the processor's cache, where a second copy of the whole would not.
     // Without a smoothing hint, Qt repeats pixels on a high-density screen.
     constexpr int bandHeight = 16;
     QPainter painter(this);
-    for (int top = 0; top < picture_.size().height; top += bandHeight) {
-        const Rect band = overlap({0, top, width(), top + bandHeight}, picture_.bounds());
-        painter.drawImage(0, top, toQImage(picture_, band));
+    for (int top = area.top; top < area.bottom; top += bandHeight) {
+        const Rect band = overlap({0, top, width(), top + bandHeight}, area);
+        painter.drawImage(band.left, top, toQImage(picture_, band));
     }
 }
 
