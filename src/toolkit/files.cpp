@@ -26,7 +26,8 @@ std::filesystem::path spellingIn(const std::filesystem::path& folder,
     if (QFileInfo::exists(fromPath(folder / name)))
         return name;
     const QStringList entries =
-        QDir(fromPath(folder)).entryList(QDir::AllEntries | QDir::Hidden, QDir::Name);
+        QDir(fromPath(folder))
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Name);
     const QString wanted = fromPath(name);
     for (const QString& entry : entries)
         if (entry.compare(wanted, Qt::CaseInsensitive) == 0)
