@@ -2,7 +2,6 @@
 #include "level/open.h"
 
 #include "core/messages.h"
-#include "core/state.h"
 #include "episode/loading.h"
 #include "level/document_list.h"
 #include "level/level_file.h"
@@ -33,7 +32,6 @@ Result<int> episodeOf(const fs::path& file) {
 }
 
 void refuse(const fs::path& file, const Error& error) {
-    status.busyMessage.clear(); // it would otherwise turn up when the Letters tool stops typing
     showStatus();
     showError(fileFailure(file, "opened", error));
 }

@@ -176,10 +176,12 @@ void setStatus() {
     strip.fillRectangle(strip.bounds());
     status.drawn.reset();
 
+    // The hint hides a busy message for good: shown later, it would speak of work that is done.
+    const std::string busy = std::exchange(status.busyMessage, {});
     if (typing)
         writeNotice("----  Press [Esc] to Quit the Letters Tool  ----");
-    else if (!status.busyMessage.empty())
-        writeNotice("One Moment Please  ----  " + std::exchange(status.busyMessage, {}));
+    else if (!busy.empty())
+        writeNotice("One Moment Please  ----  " + busy);
     else if (levelIsOpen())
         drawLevelState();
     else

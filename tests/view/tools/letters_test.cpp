@@ -63,6 +63,8 @@ TEST_F(Letters, TextTypedAfterASaveOrIntoAnotherLevelIsNotLost) {
     type("B");
     EXPECT_EQ(tiles(), planeOf({{0, 201, 0}}));
     EXPECT_TRUE(currentLevel().modified);
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(stripShows("[1] : 200")) << "the busy message of the Open does not turn up now";
 }
 
 TEST_F(Letters, ACursorWithNoLevelUnderItEndsAtTheNextKeyAndWritesNothing) {
