@@ -101,7 +101,7 @@ TEST_F(Windows, AltWithAMenusLetterOnlyOpensTheMenuWhoseKeysStayItsOwn) {
 }
 
 TEST_F(Windows, AKeyProvesThatTheWindowIsActiveEvenIfQtMissedIt) {
-    QApplication::setActiveWindow(nullptr);
+    type("NN"); // here nothing hands the focus back from the dialog
     sendKey(Qt::Key_Alt, Qt::AltModifier, 64, false);
     qt_handleKeyEvent(mainWindow().windowHandle(), QEvent::KeyPress, Qt::Key_F, Qt::AltModifier);
     EXPECT_TRUE(QApplication::activePopupWidget());
