@@ -54,8 +54,8 @@ TEST(Stroke, LeavesTheWindowAsAFullRepaintWouldAtEachZoomAndScreenScale) {
         resizeClient({431, 227 + 96}); // no zoom above 1 divides it
         ASSERT_EQ(mainWindow().devicePixelRatio(), std::stod(scale));
         type("--");
-        for (Word tile = 1; tile <= zoomSteps.size(); ++tile) {
-            brush.currentTile() = tile;
+        for (std::size_t zoom = 1; zoom <= zoomSteps.size(); ++zoom) {
+            brush.currentTile() = static_cast<Word>(zoom);
             currentLevel().modified = false;
             currentLevel().scrollX = 37;
             currentLevel().scrollY = 11;
