@@ -77,21 +77,23 @@ std::string scriptName(int episode) {
 }
 
 bool loadImages(const fs::path& levelDir, int episode, TileBitmap bitmap, MissingSprites& missing) {
-    if (bitmap == TileBitmap::ask && !chooseTileBitmap(episode)) {
-        showStatus();
+    const auto giveUp = [] {
+        showStatus(); // a busy message left standing would look like a hang
         return false;
-    }
+    };
+    if (bitmap == TileBitmap::ask && !chooseTileBitmap(episode))
+        return giveUp();
     const Result<std::vector<Paragraph>> paragraphs = parseFrom(levelDir, episode);
     Result<Script> script = paragraphs ? readScript(*paragraphs) : paragraphs.error();
     if (!script) {
         showError(script.error().reason);
-        return false;
+        return giveUp();
     }
     LevelDocument& palette = paletteOf(episode);
     Result<Picture> tiles = Picture::loadBmp(matchCase(palette.fileName));
     if (!tiles) {
         showError(fileFailure(palette.fileName, "loaded", tiles.error()));
-        return false;
+        return giveUp();
     }
     palette.image = std::move(*tiles);
     episodeData(episode) = makeEpisodeData(episode, std::move(*script), missing);

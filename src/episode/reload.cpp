@@ -13,10 +13,7 @@ namespace {
 bool loadCurrentEpisode(TileBitmap bitmap, MissingSprites& missing) {
     const LevelDocument& level = currentLevel();
     // The title of a level without a file has no folder, which stands for the current one.
-    const bool loaded = loadImages(level.fileName.parent_path(), level.episode, bitmap, missing);
-    if (!loaded)
-        showStatus(); // a busy message left standing would look like a hang
-    return loaded;
+    return loadImages(level.fileName.parent_path(), level.episode, bitmap, missing);
 }
 
 void reloadSprites(MissingSprites& missing) {
