@@ -123,11 +123,11 @@ void addSprites() {
 }
 
 void addExtras(std::optional<CellRange> inverted) {
-    layers.viewImage.copyBlt({}, layers.spriteLayer);
     if (modes.tilePaletteMode) {
         showTile();
         return;
     }
+    layers.viewImage.copyBlt({}, layers.spriteLayer);
     if (modes.gridMode)
         addGrid();
     if (modes.tileSearchMode)
